@@ -1,0 +1,317 @@
+#include "scene/gl/GLContext3D.h"
+
+#include <cstring>
+#include <string>
+
+#include "scene/MeshData.h"
+#include "scene/gl/GLDevice.h"
+
+namespace scene::gl {
+
+namespace {
+
+class TGLContext3D : public TContext3D {
+ public:
+  TGLContext3D(int width, int height, int samples)
+      : TContext3D(width, height,
+                   samples >= 4   ? TMultisample::FourSamples
+                   : samples >= 2 ? TMultisample::TwoSamples
+                                  : TMultisample::None),
+        FDevice(TGLDevice::Current()) {
+    CreateBuffers();
+  }
+
+  ~TGLContext3D() override { FreeBuffers(); }
+
+  int Samples() const override { return FSamples; }
+
+  void Present(const TPresentTarget& target) override;
+
+ protected:
+  bool DoBeginScene() override;
+  void DoEndScene() override;
+  void DoClear(unsigned targets, TAlphaColor color, float depth, std::uint32_t stencil) override;
+  void DoSetContextState(TContextState state) override;
+  void DoDrawTriangles(const TMeshData& mesh, const TShaderInputs& inputs) override;
+  void DoCopyToBitmap(TTextureImage& bitmap, const TPixelRect& rect) override;
+  void DoSetMultisample(TMultisample /*m*/) override {
+    FreeBuffers();
+    CreateBuffers();
+  }
+  std::unique_ptr<TDeviceHandle> DoUploadTexture(const TTextureImage* image,
+                                                 std::unique_ptr<TDeviceHandle> old) override {
+    if (!image) return nullptr;
+    return FDevice->UploadTexture(*image, std::move(old));
+  }
+
+ private:
+  void CreateBuffers();
+  void FreeBuffers();
+  void SetClipRange(bool zeroToOne) const;
+
+  std::shared_ptr<TGLDevice> FDevice;
+  int FSamples = 1;
+  GLuint FFramebuffer = 0;
+  GLuint FColor = 0;  // a multisampled texture, or a plain one with one sample
+  GLuint FDepth = 0;  // renderbuffer
+};
+
+void TGLContext3D::CreateBuffers() {
+  FSamples = FDevice->SupportedSamples(SampleCount(Multisample()));
+  const int w = Width(), h = Height();
+  glGenFramebuffers(1, &FFramebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  glGenTextures(1, &FColor);
+  glGenRenderbuffers(1, &FDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, FDepth);
+  if (FSamples > 1) {
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, FColor);
+    glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, FSamples, GL_RGBA8, w, h, GL_TRUE);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, FColor,
+                           0);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, FSamples, GL_DEPTH_COMPONENT24, w, h);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, FColor);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FColor, 0);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+  }
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, FDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void TGLContext3D::FreeBuffers() {
+  glDeleteFramebuffers(1, &FFramebuffer);
+  glDeleteTextures(1, &FColor);
+  glDeleteRenderbuffers(1, &FDepth);
+  FFramebuffer = FColor = FDepth = 0;
+}
+
+void TGLContext3D::SetClipRange(bool zeroToOne) const {
+  if (FDevice->HasClipControl())
+    glClipControl(GL_LOWER_LEFT, zeroToOne ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
+}
+
+bool TGLContext3D::DoBeginScene() {
+  if (Width() <= 0 || Height() <= 0) return false;
+  FDevice->FreeDeferred();
+  glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return false;
+  }
+  glViewport(0, 0, Width(), Height());
+  // The fixed state of every frame (the window's own painting may have changed any of it).
+  SetClipRange(true);
+  glDepthRange(0.0, 1.0);
+  glDisable(GL_DEPTH_CLAMP);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  glDisable(GL_CULL_FACE);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  if (FSamples > 1) glEnable(GL_MULTISAMPLE);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, FDevice->Sampler());
+  return true;
+}
+
+void TGLContext3D::DoEndScene() {
+  // The samples are resolved where the image goes: straight into the window when presented,
+  // or into a read-back target for a bitmap. A separate resolve here would cost one more
+  // full-screen pass per frame.
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glBindSampler(0, 0);
+  SetClipRange(false);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void TGLContext3D::DoClear(unsigned targets, TAlphaColor color, float depth,
+                           std::uint32_t stencil) {
+  GLbitfield mask = 0;
+  if (targets & ctColor) {
+    const TAlphaColorF c = ColorToFloats(color);
+    glClearColor(c.R, c.G, c.B, c.A);
+    mask |= GL_COLOR_BUFFER_BIT;
+  }
+  if (targets & ctDepth) {
+    glClearDepth(depth);
+    mask |= GL_DEPTH_BUFFER_BIT;
+  }
+  if (targets & ctStencil) {
+    glClearStencil(static_cast<GLint>(stencil));
+    mask |= GL_STENCIL_BUFFER_BIT;
+  }
+  // Clearing honours the write masks: open them for the clear and put them back.
+  GLboolean depthMask = GL_TRUE, colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
+  glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(mask);
+  glDepthMask(depthMask);
+  glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
+}
+
+void TGLContext3D::DoSetContextState(TContextState state) {
+  switch (state) {
+    case TContextState::cs2DScene:
+    case TContextState::cs3DScene:
+      break;  // the context picks the matrices
+    // The depth test stays enabled so that writing alone still works: "off" lets every
+    // fragment pass.
+    case TContextState::csZTestOn:
+      glDepthFunc(GL_LEQUAL);
+      break;
+    case TContextState::csZTestOff:
+      glDepthFunc(GL_ALWAYS);
+      break;
+    case TContextState::csZWriteOn:
+      glDepthMask(GL_TRUE);
+      break;
+    case TContextState::csZWriteOff:
+      glDepthMask(GL_FALSE);
+      break;
+    case TContextState::csAlphaBlendOn:
+      glEnable(GL_BLEND);
+      break;
+    case TContextState::csAlphaBlendOff:
+      glDisable(GL_BLEND);
+      break;
+    case TContextState::csStencilOn:
+      glEnable(GL_STENCIL_TEST);
+      break;
+    case TContextState::csStencilOff:
+      glDisable(GL_STENCIL_TEST);
+      break;
+    case TContextState::csColorWriteOn:
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      break;
+    case TContextState::csColorWriteOff:
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      break;
+    case TContextState::csScissorOn:
+      glScissor(0, 0, Width(), Height());
+      glEnable(GL_SCISSOR_TEST);
+      break;
+    case TContextState::csScissorOff:
+      glDisable(GL_SCISSOR_TEST);
+      break;
+    case TContextState::csFrontFace:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_BACK);
+      break;
+    case TContextState::csBackFace:
+      glEnable(GL_CULL_FACE);
+      glCullFace(GL_FRONT);
+      break;
+    case TContextState::csAllFace:
+      glDisable(GL_CULL_FACE);
+      break;
+  }
+}
+
+void TGLContext3D::DoDrawTriangles(const TMeshData& mesh, const TShaderInputs& inputs) {
+  TGLProgram* program = FDevice->Program(inputs.VertexProgram, inputs.PixelProgram);
+  if (!program) return;
+  glUseProgram(program->Name());
+  program->SetInputs(inputs);
+  const auto* texture = dynamic_cast<const TGLTextureHandle*>(inputs.Texture0);
+  glBindTexture(GL_TEXTURE_2D,
+                texture && texture->IsValid() ? texture->Name() : FDevice->TransparentTexture());
+  FDevice->BindMesh(mesh);
+  glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
+}
+
+void TGLContext3D::Present(const TPresentTarget& target) {
+  const int w = Width(), h = Height();
+  if (w <= 0 || h <= 0) return;
+  const std::string pixel = "present" + std::to_string(FSamples) + ".fps";
+  TGLProgram* program = FDevice->Program("present.fvs", pixel);
+  if (!program) return;
+  // GL counts rows from the bottom.
+  const int x = target.Left, y = target.FramebufferHeight - target.Top - h;
+  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+  glViewport(x, y, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_STENCIL_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program->Name());
+  glUniform2i(program->Location("Origin"), x, y);
+  glUniform1f(program->Location("Opacity"), target.Opacity);
+  glUniform1i(program->Location("Image"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);
+  const GLenum kind = FSamples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
+  glBindTexture(kind, FColor);
+  glBindVertexArray(FDevice->EmptyVao());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  // Leave the state as the window's painter expects it.
+  glBindVertexArray(0);
+  glBindTexture(kind, 0);
+  glUseProgram(0);
+  glDisable(GL_BLEND);
+}
+
+void TGLContext3D::DoCopyToBitmap(TTextureImage& bitmap, const TPixelRect& rect) {
+  bitmap = TTextureImage(rect.Width, rect.Height);
+  if (bitmap.IsEmpty()) return;
+  const int w = Width(), h = Height();
+  // Resolve into a single-sample target, then read it back.
+  GLuint resolved = 0, texture = 0;
+  glGenFramebuffers(1, &resolved);
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved);
+  glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer);
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  std::vector<std::uint8_t> rows(bitmap.Pixels.size());
+  glReadPixels(rect.Left, h - rect.Top - rect.Height, rect.Width, rect.Height, GL_RGBA,
+               GL_UNSIGNED_BYTE, rows.data());
+  // GL's first row is the bottom one.
+  const size_t stride = static_cast<size_t>(rect.Width) * 4;
+  for (int y = 0; y < rect.Height; ++y)
+    std::memcpy(bitmap.Pixel(0, y), &rows[static_cast<size_t>(rect.Height - 1 - y) * stride],
+                stride);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteFramebuffers(1, &resolved);
+  glDeleteTextures(1, &texture);
+}
+
+}  // namespace
+
+std::unique_ptr<TContext3D> CreateGLContext3D(int width, int height, int samples) {
+  return std::make_unique<TGLContext3D>(width, height, samples);
+}
+
+void ReleaseGLDevice() {
+  TGLDevice::Release();
+}
+
+}  // namespace scene::gl
