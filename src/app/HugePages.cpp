@@ -44,7 +44,14 @@ void StartWithHugePages(char** argv) {
   const std::string wanted =
       current.empty() ? std::string(Setting) + "=1" : current + ":" + Setting + "=1";
   setenv(Tunables, wanted.c_str(), 1);
-  execv("/proc/self/exe", argv);
+  // Started by its real path, not by /proc/self/exe: the kernel names a process after the file
+  // it was started from, and ps, top and the desktop's task lists would call it "exe".
+  char path[4096];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length > 0) {
+    path[length] = '\0';
+    execv(path, argv);
+  }
   // Not started again (no /proc, say): go on as the program is.
   if (tunables)
     setenv(Tunables, current.c_str(), 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -41,6 +42,11 @@ TEST(Environment, TheViewerRunsOnHugePages) {
   std::string variables((std::istreambuf_iterator<char>(environment)), {});
   EXPECT_NE(variables.find("glibc.malloc.hugetlb=1"), std::string::npos)
       << "not started again with the tunable";
+  // Started again under its own name, as ps, top and task lists show it.
+  std::ifstream command(proc + "/comm");
+  std::string name;
+  std::getline(command, name);
+  EXPECT_EQ(name, std::filesystem::path(ORVANE_BINARY).filename().string().substr(0, 15));
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   // The sanitizers bring their own allocator, which the tunable does not steer.
   std::ifstream modes("/sys/kernel/mm/transparent_hugepage/enabled");
