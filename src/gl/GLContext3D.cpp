@@ -1,6 +1,7 @@
 #include "gl/GLContext3D.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -74,8 +75,12 @@ class TGLContext3D : public TContext3D {
   bool DeviceKeepsBackdrops() const override { return true; }
   bool DeviceKeepBackdrop() override;
   void DeviceDrawBackdrop() override;
+  bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override;
 
  private:
+  // Runs `draw` once, or once for each rectangle of the limit with the scissor on it.
+  template <class TDraw>
+  void InLimit(TDraw draw);
   void CreateBuffers();
   void FreeBuffers();
   void SetClipRange(bool zeroToOne) const;
@@ -90,6 +95,10 @@ class TGLContext3D : public TContext3D {
   GLuint FColor = 0;  // a multisampled texture, or a plain one with one sample
   GLuint FDepth = 0;  // renderbuffer
   bool FBlend = false;
+  // Set by DeviceLimitTo until the frame ends: the rectangles that Clear and DrawBackdrop
+  // touch, in GL's pixels (rows from the bottom).
+  bool FLimited = false;
+  std::vector<TPixelRect> FLimit;
   // The kept backdrop: the samples of each pixel resolved into a plain texture of the target's
   // size (made at the first keep).
   GLuint FBackdropFramebuffer = 0;
@@ -159,9 +168,41 @@ void TGLContext3D::DeviceDrawBackdrop() {
   glUniform1i(program->Location("Image"), 0);
   glBindTexture(GL_TEXTURE_2D, FBackdrop);
   glBindVertexArray(FDevice->EmptyVao());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  InLimit([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
   glDepthMask(GL_TRUE);
   if (FBlend) glEnable(GL_BLEND);
+}
+
+bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
+  FLimited = true;
+  FLimit.clear();
+  // A target drawn smaller than the view holds each area's pixels scaled down, widened to
+  // whole pixels; GL counts rows from the bottom.
+  const double sx = static_cast<double>(FBuffer.Width) / Width();
+  const double sy = static_cast<double>(FBuffer.Height) / Height();
+  for (const TPixelRect& area : areas) {
+    const int left = static_cast<int>(std::floor(area.Left * sx));
+    const int right = static_cast<int>(std::ceil((area.Left + area.Width) * sx));
+    const int top = static_cast<int>(std::floor(area.Top * sy));
+    const int bottom = static_cast<int>(std::ceil((area.Top + area.Height) * sy));
+    if (right > left && bottom > top)
+      FLimit.push_back({left, FBuffer.Height - bottom, right - left, bottom - top});
+  }
+  return true;
+}
+
+template <class TDraw>
+void TGLContext3D::InLimit(TDraw draw) {
+  if (!FLimited) {
+    draw();
+    return;
+  }
+  glEnable(GL_SCISSOR_TEST);
+  for (const TPixelRect& r : FLimit) {
+    glScissor(r.Left, r.Top, r.Width, r.Height);
+    draw();
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void TGLContext3D::SetClipRange(bool zeroToOne) const {
@@ -170,6 +211,7 @@ void TGLContext3D::SetClipRange(bool zeroToOne) const {
 }
 
 bool TGLContext3D::DeviceBeginScene() {
+  FLimited = false;
   if (Width() <= 0 || Height() <= 0) return false;
   FDevice->FreeDeferred();
   glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
@@ -238,7 +280,7 @@ void TGLContext3D::DeviceClear(unsigned targets, TAlphaColor color, float depth,
   glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
   glDepthMask(GL_TRUE);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClear(mask);
+  InLimit([mask] { glClear(mask); });
   glDepthMask(depthMask);
   glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
 }

@@ -236,10 +236,13 @@ TEST_F(GLTest, StartSceneWithTheStoredPictures) {
 }
 
 // The sky is a backdrop: while the camera stands still its image is kept and laid in instead of
-// drawn. Every frame is the one the sky drawn as always gives, within one level a channel (a
-// pixel where a body's edge covers some of its samples takes the sky's mean over the pixel for
-// the others instead of each sample's own value: a difference far below what an eye tells
-// apart), at the settled view and after a drag turned the view.
+// drawn, and then only where the bodies are drawn, in this frame or the last: the rest of the
+// image stays as the last frame left it. Every frame is the one the sky drawn as always gives,
+// within one level a channel (a pixel where a body's edge covers some of its samples takes the
+// sky's mean over the pixel for the others instead of each sample's own value: a difference far
+// below what an eye tells apart), at the settled view and after a drag turned the view, while
+// the planet turns and the moons move: a little, as between frames, and a long way, leaving sky
+// where a moon was.
 TEST_F(GLTest, AKeptSkyGivesTheFramesOfTheSkyDrawnAsAlways) {
   TStartScene drawn(Width, Height, true, TScenePictures::Packed);
   TStartScene kept(Width, Height, true, TScenePictures::Packed);
@@ -247,16 +250,29 @@ TEST_F(GLTest, AKeptSkyGivesTheFramesOfTheSkyDrawnAsAlways) {
   ASSERT_TRUE(kept.Scene.Sphere2->Backdrop());
   TTargetFramebuffer window(Width, Height);
   const auto frame = [&](TStartScene& s) { return FrameOver(s, window); };
+  // The k-th frame's motion: the planet turns, one moon moves a little, another jumps across
+  // the view and back.
+  const auto move = [](TStartScene& s, int k) {
+    s.Scene.Sphere1->RotationAngle().SetY(s.Scene.Sphere1->RotationAngle().Y() + 3);
+    TSphere& near = *s.Scene.Moons()[0];
+    near.Position().SetY(near.Position().Y() + 0.2f);
+    TSphere& far = *s.Scene.Moons()[5];
+    far.Position().SetX(far.Position().X() + (k % 2 ? 12.0f : -12.0f));
+  };
   for (float turn : {0.0f, 35.0f}) {
     SCOPED_TRACE(turn);
     for (TStartScene* s : {&drawn, &kept}) {
       s->Scene.Camera1->Position().SetZ(-26);
       s->Scene.Dummy1->RotationAngle().SetY(turn);  // as a drag turns the view
     }
-    const TTextureImage expected = frame(drawn);
     // The first frame draws the sky, the second keeps it, the later ones lay it in.
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 5; ++k) {
       SCOPED_TRACE(k);
+      if (k >= 2) {
+        move(drawn, k);
+        move(kept, k);
+      }
+      const TTextureImage expected = frame(drawn);
       const TTextureImage image = frame(kept);
       int worst = 0;
       size_t differing = 0;

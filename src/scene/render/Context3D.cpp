@@ -6,6 +6,7 @@
 
 #include "scene/render/ColorMaterial.h"
 #include "scene/render/MeshData.h"
+#include "scene/render/ScreenArea.h"
 #include "scene/render/Texture.h"
 #include "scene/render/TextureBands.h"
 
@@ -63,6 +64,8 @@ void TContext3D::SetMultisample(TMultisample m) {
 }
 
 bool TContext3D::BeginScene() {
+  // A signature cut short by an error (a texture upload while signing) ends with its frame.
+  FSigning = false;
   FProjectionStale = true;
   FMatrix = TMatrix3D::Identity();
   FIs2DScene = false;
@@ -141,7 +144,10 @@ void TContext3D::SetContextState(TContextState state) {
 void TContext3D::DrawTriangles(const TMeshData& mesh, const TMaterial* material, float opacity) {
   if (mesh.IndexCount() == 0) return;
   FInputs.Clear();
-  FInputs.SetMatrix("MVPMatrix", CurrentModelViewProjection());
+  const TMatrix3D clip = CurrentModelViewProjection();
+  const TPixelRect area = ProjectedMeshArea(mesh, clip, FWidth, FHeight);
+  if (!IsEmpty(area)) FDrawnAreas.push_back(area);
+  FInputs.SetMatrix("MVPMatrix", clip);
   FInputs.SetMatrix("ModelView", FMatrix);
   (material ? *material : static_cast<const TMaterial&>(*FDefaultMaterial))
       .Apply(*this, opacity, FInputs);
@@ -178,6 +184,10 @@ TDrawSignature TContext3D::EndSignature() {
 bool TContext3D::KeepBackdrop() {
   FBackdropKept = FInScene && DeviceKeepBackdrop();
   return FBackdropKept;
+}
+
+bool TContext3D::LimitTo(const std::vector<TPixelRect>& areas) {
+  return FInScene && !FSigning && DeviceLimitTo(areas);
 }
 
 bool TContext3D::DrawBackdrop() {

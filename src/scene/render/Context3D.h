@@ -174,6 +174,18 @@ class TContext3D {
   bool KeepsBackdrops() const { return DeviceKeepsBackdrops(); }
   bool KeepBackdrop();
   bool DrawBackdrop();
+  // Whether a kept image of the backdrop is there to lay in now.
+  bool HoldsBackdrop() const { return FInScene && FBackdropKept; }
+
+  // The pixels drawn or signed since ResetDrawnAreas: for each draw a rectangle holding the
+  // box around its geometry (see ProjectedBoxArea), none when it reaches no pixel. A laid-in
+  // backdrop is not counted.
+  void ResetDrawnAreas() { FDrawnAreas.clear(); }
+  const std::vector<TPixelRect>& DrawnAreas() const { return FDrawnAreas; }
+  // For the rest of the frame, Clear and DrawBackdrop touch only the pixels of `areas`; the
+  // others keep what the last frame left there. Draws are not limited: the caller draws only
+  // inside the areas. False when the device cannot: the whole frame is drawn then.
+  bool LimitTo(const std::vector<TPixelRect>& areas);
 
  protected:
   virtual bool DeviceBeginScene() = 0;
@@ -197,6 +209,8 @@ class TContext3D {
   virtual bool DeviceKeepsBackdrops() const { return false; }
   virtual bool DeviceKeepBackdrop() { return false; }
   virtual void DeviceDrawBackdrop() {}
+  // Limiting the frame to a rectangle (see LimitTo); a device that cannot returns false.
+  virtual bool DeviceLimitTo(const std::vector<TPixelRect>& /*areas*/) { return false; }
 
  private:
   void UpdateProjection() const;
@@ -220,6 +234,7 @@ class TContext3D {
   TDrawSignature FSignature;
   std::uint64_t FUploads = 0;
   bool FBackdropKept = false;
+  std::vector<TPixelRect> FDrawnAreas;
 };
 
 // The projection of a context of the given pixel size (see CurrentProjectionMatrix).

@@ -10,6 +10,7 @@
 #include "scene/objects/Light.h"
 #include "scene/objects/RenderOrder.h"
 #include "scene/render/SceneHost.h"
+#include "scene/render/ScreenArea.h"
 
 namespace scene {
 
@@ -77,6 +78,7 @@ void TViewport3DCore::SetContext(std::unique_ptr<TContext3D> context) {
   FContext = std::move(context);
   FBackdropLast.Clear();
   FBackdropKept.Clear();
+  FLastFrameLaid = false;
 }
 
 void TViewport3DCore::ObservedFreed(TSceneNode* dying) {
@@ -102,9 +104,9 @@ bool TViewport3DCore::RenderPass(std::optional<TAlphaColor> clearColor) {
 void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
   // The 2D layer paints over the 3D image after this pass, so no 2D drawing is pending here.
   if (!context.BeginScene()) return;
+  const bool lastLaid = std::exchange(FLastFrameLaid, false);
   try {
     context.SetContextState(TContextState::csScissorOff);
-    context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
     const TCamera& camera = CurrentCamera();
     context.SetCameraMatrix(camera.CameraMatrix());
     context.SetCameraAngleOfView(camera.AngleOfView());
@@ -113,18 +115,40 @@ void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
     for (const TLight* light : FLights)
       lights.push_back(light->Description());
     TControl3D* backdrop = context.KeepsBackdrops() ? LaidBackdrop() : nullptr;
-    const bool layBackdrop = backdrop && PrepareBackdrop(context, *backdrop, clearColor);
+    TBackdropUse use = backdrop ? PlanBackdrop(context, *backdrop, clearColor) : TBackdropUse::Draw;
+    // Laid in from the image the last frame laid in too, the backdrop is all that lies outside
+    // what the objects draw, in this frame and the last: the rest of the image stays as it is.
+    if (use == TBackdropUse::Lay && lastLaid && context.HoldsBackdrop()) {
+      if (std::optional<std::vector<TPixelRect>> areas = AreasToDraw(context, *backdrop)) {
+        areas->insert(areas->end(), FLastFrameAreas.begin(), FLastFrameAreas.end());
+        context.LimitTo(MergeOverlapping(std::move(*areas)));
+      }
+    }
+    context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
+    if (use == TBackdropUse::Keep) {
+      // Kept from the backdrop drawn alone on the cleared target; then the frame starts again.
+      RenderObject(*backdrop);
+      const bool kept = context.KeepBackdrop();
+      FBackdropKept = kept ? FBackdropLast : TDrawSignature();
+      context.SetContextState(TContextState::csScissorOff);
+      context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
+      use = kept ? TBackdropUse::Lay : TBackdropUse::Draw;
+    }
+    context.ResetDrawnAreas();
     // By index: an OnRender handler may change the tree under the loop.
     for (size_t i = 0; i < FRenderingList.size(); ++i) {
       TControl3D& object = *FRenderingList[i];
       if (!object.Visible()) continue;
-      if (layBackdrop && &object == backdrop) {
+      if (use == TBackdropUse::Lay && &object == backdrop) {
         if (context.DrawBackdrop()) continue;
         // The device dropped what it kept (a new sample count): keep it again.
         FBackdropKept.Clear();
+        use = TBackdropUse::Draw;
       }
       RenderObject(object);
     }
+    FLastFrameLaid = use == TBackdropUse::Lay;
+    FLastFrameAreas = context.DrawnAreas();
   } catch (...) {
     // Close the unfinished frame so that the device leaves its drawing state (the GL device
     // unbinds its target) and the next BeginScene starts from the usual place.
@@ -145,8 +169,9 @@ TControl3D* TViewport3DCore::LaidBackdrop() const {
   return nullptr;
 }
 
-bool TViewport3DCore::PrepareBackdrop(TContext3D& context, TControl3D& backdrop,
-                                      TAlphaColor clearColor) {
+TViewport3DCore::TBackdropUse TViewport3DCore::PlanBackdrop(TContext3D& context,
+                                                            TControl3D& backdrop,
+                                                            TAlphaColor clearColor) {
   // What the backdrop would draw now, written down without drawing.
   context.BeginSignature();
   RenderObject(backdrop);
@@ -154,18 +179,34 @@ bool TViewport3DCore::PrepareBackdrop(TContext3D& context, TControl3D& backdrop,
   now.Add(clearColor);
   const TDrawSignature last = std::exchange(FBackdropLast, now);
   // A backdrop that blends shows what lies under it, which a kept image does not hold.
-  if (!now.Replaces) return false;
-  if (now == FBackdropKept) return true;
+  if (!now.Replaces) return TBackdropUse::Draw;
+  if (now == FBackdropKept) return TBackdropUse::Lay;
   // Changing (the camera moves): drawn as usual, nothing kept.
-  if (now != last) return false;
-  // The same two frames in a row: keep its image, drawn alone on the cleared target, and start
-  // the frame again.
-  RenderObject(backdrop);
-  const bool kept = context.KeepBackdrop();
-  FBackdropKept = kept ? now : TDrawSignature();
-  context.SetContextState(TContextState::csScissorOff);
-  context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
-  return kept;
+  if (now != last) return TBackdropUse::Draw;
+  // The same two frames in a row: keep its image.
+  return TBackdropUse::Keep;
+}
+
+std::optional<std::vector<TPixelRect>> TViewport3DCore::AreasToDraw(TContext3D& context,
+                                                                    const TControl3D& backdrop) {
+  context.ResetDrawnAreas();
+  context.BeginSignature();
+  FSigningArea = true;
+  FHandlerMet = false;
+  try {
+    for (size_t i = 0; i < FRenderingList.size() && !FHandlerMet; ++i) {
+      TControl3D& object = *FRenderingList[i];
+      if (object.Visible() && &object != &backdrop) RenderObject(object);
+    }
+  } catch (...) {
+    FSigningArea = false;
+    throw;
+  }
+  FSigningArea = false;
+  context.EndSignature();
+  // A handler may draw anything, and running it twice a frame is not ours to decide.
+  if (FHandlerMet) return std::nullopt;
+  return context.DrawnAreas();
 }
 
 bool TViewport3DCore::OutsideTheView(const TControl3D& object, TContext3D& context) {
@@ -218,6 +259,10 @@ void TViewport3DCore::RenderObject(TControl3D& object) {
                                           : TContextState::csAlphaBlendOn);
   // An object that would draw nothing is not drawn: the frame is the same, without the cost of
   // its triangles. A handler that draws keeps it (it may draw in the object's place).
+  if (object.OnRender && FSigningArea) {
+    FHandlerMet = true;
+    return;
+  }
   if (object.OnRender || !OutsideTheView(object, context)) object.Render(context);
   if (object.OnRender) object.OnRender(object, context);
   const std::vector<TControl3D*>& children = object.RenderList();

@@ -79,9 +79,15 @@ class TViewport3DCore : public TSceneNode {
   // it passes the depth test against the backdrop's depth as against the cleared depth the
   // laid-in image leaves.
   TControl3D* LaidBackdrop() const;
-  // Whether this frame lays the backdrop in from its kept image; keeps a new one when the
-  // backdrop drew the same for two frames in a row. Called with the camera and lights set.
-  bool PrepareBackdrop(TContext3D& context, TControl3D& backdrop, TAlphaColor clearColor);
+  // How this frame shows the backdrop: drawn as usual, laid in from its kept image, or kept
+  // first (drawn alone, kept, then the frame starts again) when it drew the same for two
+  // frames in a row. Draws nothing; called with the camera and lights set.
+  enum class TBackdropUse { Draw, Lay, Keep };
+  TBackdropUse PlanBackdrop(TContext3D& context, TControl3D& backdrop, TAlphaColor clearColor);
+  // The pixels the objects other than the backdrop will draw in this frame, found by signing
+  // their draws; nothing when one of them has an OnRender handler.
+  std::optional<std::vector<TPixelRect>> AreasToDraw(TContext3D& context,
+                                                     const TControl3D& backdrop);
   void RenderObject(TControl3D& object);
   // The object draws nothing inside the view volume (see DrawnBounds); sets the matrix.
   static bool OutsideTheView(const TControl3D& object, TContext3D& context);
@@ -99,6 +105,12 @@ class TViewport3DCore : public TSceneNode {
   bool FDrawing = false;
   // What the backdrop drew in the last frame, and what it drew when its image was kept.
   TDrawSignature FBackdropLast, FBackdropKept;
+  // The last frame, when it ended laying the kept backdrop in: the pixels its objects drew
+  // (outside them it holds the kept image).
+  bool FLastFrameLaid = false;
+  std::vector<TPixelRect> FLastFrameAreas;
+  bool FSigningArea = false;  // AreasToDraw is signing the objects' draws
+  bool FHandlerMet = false;   // ... and met an OnRender handler
 };
 
 }  // namespace scene

@@ -1,6 +1,6 @@
 // A drawing context whose device only writes down what it is asked to do, one line per
 // operation ("begin", "clear 3 00000000 1", "state csZTestOn", "draw gouraud2.fvs gouraud.fps",
-// "end"), and keeps the inputs of every draw.
+// "limit", "end"), and keeps the inputs of every draw and the rectangles of every limit.
 #pragma once
 
 #include <cstdio>
@@ -39,6 +39,8 @@ class TRecordingContext : public TContext3D {
   std::vector<const TMeshData*> DrawnMeshes;
   bool RefuseBegin = false;
   bool KeepsBackdrops = true;  // whether the device can keep a backdrop's image
+  bool LimitsFrames = true;    // whether the device can limit a frame to rectangles
+  std::vector<std::vector<TPixelRect>> Limits;  // each frame limit asked for
   int Uploads = 0;
 
   int Samples() const override { return SampleCount(Multisample()); }
@@ -81,6 +83,12 @@ class TRecordingContext : public TContext3D {
     return KeepsBackdrops;
   }
   void DeviceDrawBackdrop() override { Log.push_back("lay backdrop"); }
+  bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override {
+    if (!LimitsFrames) return false;
+    Log.push_back("limit");
+    Limits.push_back(areas);
+    return true;
+  }
   std::unique_ptr<TDeviceHandle> DeviceUploadTexture(const TTextureImage* image,
                                                      std::unique_ptr<TDeviceHandle>) override {
     if (!image) return nullptr;

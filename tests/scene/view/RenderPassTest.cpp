@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,6 +170,80 @@ TEST_F(Pass, ABackdropIsAlwaysDrawnWhereAKeptImageWouldNotShowTheSame) {
       EXPECT_EQ(std::count(recorder.Log.begin(), recorder.Log.end(), "lay backdrop"), 0) << frame;
     }
   }
+}
+
+// Once the backdrop is laid in from the image the last frame laid in too, a frame clears and
+// lays it only where the other objects draw, in this frame and the last: a moon that moved
+// leaves the kept image where it was. A handler, which may draw anywhere, a turned camera and
+// a device that cannot limit a frame each give whole frames.
+TEST(FrameLimit, AFrameLayingInTheKeptBackdropIsLimitedToWhatObjectsDrawNowAndLastFrame) {
+  TCoreViewport view;
+  auto* sky = new TSphere;
+  sky->SetTwoSide(true);
+  sky->SetOpaque(true);
+  sky->SetBackdrop(true);
+  sky->Scale().SetX(200);
+  sky->Scale().SetY(200);
+  sky->Scale().SetZ(200);
+  auto* moon = new TSphere;
+  auto* pivot = new TDummy;
+  auto* camera = new TCamera;
+  camera->Position().SetZ(-20);
+  for (TSceneNode* child : {static_cast<TSceneNode*>(sky), static_cast<TSceneNode*>(moon),
+                            static_cast<TSceneNode*>(pivot)})
+    view.AddChild(child);
+  pivot->AddChild(camera);
+  view.Core.SetCamera(camera);
+  view.Core.SetUsingDesignCamera(false);
+  TRecordingContext& recorder = view.UseRecorder();
+  // The limit asked for in the next frame (none: a whole frame), checked to come before the
+  // frame's first clear, and the moon's own area in that frame.
+  struct TFrame {
+    std::optional<std::vector<TPixelRect>> Limit;
+    TPixelRect Moon;
+  };
+  const auto pass = [&] {
+    recorder.Log.clear();
+    recorder.Limits.clear();
+    view.Core.RenderPass();
+    TFrame frame;
+    const auto limit = std::find(recorder.Log.begin(), recorder.Log.end(), "limit");
+    if (limit != recorder.Log.end()) {
+      EXPECT_LT(limit - recorder.Log.begin(),
+                std::find(recorder.Log.begin(), recorder.Log.end(), "clear 3 FFFFFFFF 1 0") -
+                    recorder.Log.begin());
+      frame.Limit = recorder.Limits.front();
+    }
+    const std::vector<TPixelRect>& drawn = recorder.DrawnAreas();
+    if (!drawn.empty()) frame.Moon = drawn.back();
+    return frame;
+  };
+  EXPECT_FALSE(pass().Limit) << "the first frame draws the sky";
+  const TFrame second = pass();
+  EXPECT_FALSE(second.Limit) << "the second keeps it";
+  const TFrame third = pass();
+  ASSERT_TRUE(third.Limit);
+  EXPECT_EQ(*third.Limit, std::vector<TPixelRect>{third.Moon});
+  EXPECT_EQ(third.Moon, second.Moon);
+  moon->Position().SetX(5);  // far enough that the two areas do not meet
+  const TFrame moved = pass();
+  ASSERT_TRUE(moved.Limit);
+  EXPECT_EQ(*moved.Limit, (std::vector<TPixelRect>{moved.Moon, third.Moon}));
+  EXPECT_NE(moved.Moon, third.Moon);
+
+  int handled = 0;
+  moon->OnRender = [&](TControl3D&, TContext3D&) { ++handled; };
+  EXPECT_FALSE(pass().Limit) << "a handler";
+  EXPECT_EQ(handled, 1) << "run once a frame";
+  // What a handler draws goes through the context, so the frame after it knows its area.
+  moon->OnRender = nullptr;
+  EXPECT_TRUE(pass().Limit);
+  pivot->RotationAngle().SetY(10);
+  EXPECT_FALSE(pass().Limit) << "the camera turned";
+  EXPECT_FALSE(pass().Limit) << "kept again";
+  EXPECT_TRUE(pass().Limit);
+  recorder.LimitsFrames = false;
+  EXPECT_FALSE(pass().Limit) << "a device that cannot";
 }
 
 TEST_F(Pass, InvisibleObjectsAndTheirSubtreesAreSkipped) {
