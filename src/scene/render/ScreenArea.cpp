@@ -6,7 +6,9 @@
 
 namespace scene {
 
-bool IsEmpty(const TPixelRect& r) { return r.Width <= 0 || r.Height <= 0; }
+bool IsEmpty(const TPixelRect& r) {
+  return r.Width <= 0 || r.Height <= 0;
+}
 
 TPixelRect Union(const TPixelRect& a, const TPixelRect& b) {
   if (IsEmpty(a)) return b;
@@ -19,7 +21,9 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b) {
 
 namespace {
 
-long long Area(const TPixelRect& r) { return static_cast<long long>(r.Width) * r.Height; }
+long long Area(const TPixelRect& r) {
+  return static_cast<long long>(r.Width) * r.Height;
+}
 
 bool Overlap(const TPixelRect& a, const TPixelRect& b) {
   return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
@@ -45,8 +49,7 @@ std::vector<TPixelRect> MergeOverlapping(std::vector<TPixelRect> areas) {
   return areas;
 }
 
-TPixelRect ProjectedMeshArea(const TMeshData& mesh, const TMatrix3D& clip, int width,
-                             int height) {
+TPixelRect ProjectedMeshArea(const TMeshData& mesh, const TMatrix3D& clip, int width, int height) {
   const TPixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
   // Clip space x and y over w: y up.
   float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;

@@ -69,9 +69,7 @@ TEST(MergeOverlapping, MergesOnlyWhereTheSurroundingRectangleCostsNoMore) {
   const TCase cases[] = {
       {"a body moved by a pixel", {{10, 10, 20, 20}, {11, 10, 20, 20}}, {{10, 10, 21, 20}}},
       {"apart", {{0, 0, 10, 10}, {50, 50, 10, 10}}, {{0, 0, 10, 10}, {50, 50, 10, 10}}},
-      {"a thin cross",
-       {{0, 45, 100, 10}, {45, 0, 10, 100}},
-       {{0, 45, 100, 10}, {45, 0, 10, 100}}},
+      {"a thin cross", {{0, 45, 100, 10}, {45, 0, 10, 100}}, {{0, 45, 100, 10}, {45, 0, 10, 100}}},
       {"a merge that reaches a third",
        {{0, 0, 10, 10}, {2, 2, 10, 10}, {11, 2, 4, 10}},
        {{0, 0, 15, 12}}},
