@@ -65,7 +65,8 @@ class TViewport3DCore : public TSceneNode {
   // otherwise, also when the device refused to begin (the last image is then shown again).
   // An error thrown while drawing (by an OnRender handler, a texture upload) ends the frame
   // and reaches the caller; the next pass draws as usual. The image is cleared with Color, or
-  // with `clearColor` when given.
+  // with `clearColor` when given. While a kept backdrop is laid in, a frame clears and lays it
+  // only where the objects draw in this frame or the last (see TContext3D::LimitTo).
   bool RenderPass(std::optional<TAlphaColor> clearColor = std::nullopt);
 
  protected:
