@@ -177,8 +177,8 @@ class TContext3D {
   // Whether a kept image of the backdrop is there to lay in now.
   bool HoldsBackdrop() const { return FInScene && FBackdropKept; }
 
-  // The pixels drawn or signed since ResetDrawnAreas: for each draw a rectangle holding the
-  // box around its geometry (see ProjectedBoxArea), none when it reaches no pixel. A laid-in
+  // The pixels drawn or signed since ResetDrawnAreas: for each draw the rectangle around its
+  // projected vertices (see ProjectedMeshArea), none when it reaches no pixel. A laid-in
   // backdrop is not counted.
   void ResetDrawnAreas() { FDrawnAreas.clear(); }
   const std::vector<TPixelRect>& DrawnAreas() const { return FDrawnAreas; }
@@ -209,7 +209,7 @@ class TContext3D {
   virtual bool DeviceKeepsBackdrops() const { return false; }
   virtual bool DeviceKeepBackdrop() { return false; }
   virtual void DeviceDrawBackdrop() {}
-  // Limiting the frame to a rectangle (see LimitTo); a device that cannot returns false.
+  // Limiting the frame to rectangles (see LimitTo); a device that cannot returns false.
   virtual bool DeviceLimitTo(const std::vector<TPixelRect>& /*areas*/) { return false; }
 
  private:

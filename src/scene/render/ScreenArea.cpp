@@ -10,6 +10,9 @@ bool IsEmpty(const TPixelRect& r) {
   return r.Width <= 0 || r.Height <= 0;
 }
 
+namespace {
+
+// The smallest rectangle holding both; an empty one adds nothing.
 TPixelRect Union(const TPixelRect& a, const TPixelRect& b) {
   if (IsEmpty(a)) return b;
   if (IsEmpty(b)) return a;
@@ -18,8 +21,6 @@ TPixelRect Union(const TPixelRect& a, const TPixelRect& b) {
   const int bottom = std::max(a.Top + a.Height, b.Top + b.Height);
   return {left, top, right - left, bottom - top};
 }
-
-namespace {
 
 long long Area(const TPixelRect& r) {
   return static_cast<long long>(r.Width) * r.Height;

@@ -12,9 +12,6 @@ namespace scene {
 
 bool IsEmpty(const TPixelRect& r);
 
-// The smallest rectangle holding both; an empty one adds nothing.
-TPixelRect Union(const TPixelRect& a, const TPixelRect& b);
-
 // Rectangles covering every pixel of `areas`, fewer where that costs no more pixels: two
 // overlapping ones whose surrounding rectangle is no larger than both together become that
 // rectangle. Empty ones are dropped.
