@@ -22,6 +22,24 @@ int Changed(const QImage& a, const QImage& b, QRect r, int levels) {
   return changed;
 }
 
+// How far the bodies in `r` stand apart between two captures: the sum, over blocks of 16 x 16
+// pixels, of the difference in mean brightness. A cratered moon changes nearly every pixel of
+// its disc as soon as it moves a little, so a count of changed pixels soon stops growing; the
+// block means go on growing with the distance a body has moved, up to its width.
+int BlockChange(const QImage& a, const QImage& b, QRect r) {
+  constexpr int Block = 16;
+  int change = 0;
+  for (int top = r.top(); top + Block <= r.bottom() + 1; top += Block)
+    for (int left = r.left(); left + Block <= r.right() + 1; left += Block) {
+      int sum = 0;
+      for (int y = top; y < top + Block; ++y)
+        for (int x = left; x < left + Block; ++x)
+          sum += Brightness(a, x, y) - Brightness(b, x, y);
+      change += std::abs(sum) / (Block * Block);
+    }
+  return change;
+}
+
 // Pixels of `colour` (within 4 levels per channel) in `r`.
 int InkIn(const QImage& image, QRect r, QColor colour) {
   return CountColour(image, r, colour, 4);
@@ -92,18 +110,21 @@ TEST_F(Menu, AutoRotateOffFreezesTheBodiesAndOnResumesThemWithoutAJump) {
   SavePicture(later, "menu-frozen");
   EXPECT_EQ(Changed(frozen, later, BelowThePanel, 8), 0);
 
-  // The first capture after resuming is taken at once; it differs from the frozen picture much
-  // less than the picture changes over the second that follows: the bodies go on from where
-  // they stood.
+  // The first capture that shows the bodies moving again, taken as soon as one does, shows
+  // them much nearer where they stood than a second later: they go on from where they stood.
   ClickMenuRow(OpenMenuAt({1500, 150}), AutoRotate);
-  std::this_thread::sleep_for(300ms);
-  const QImage resumed = CaptureScreen();
+  QImage resumed = CaptureScreen();
+  for (const auto deadline = std::chrono::steady_clock::now() + 10s;
+       Changed(frozen, resumed, BelowThePanel, 24) < 100 &&
+       std::chrono::steady_clock::now() < deadline;)
+    resumed = CaptureScreen();
   SavePicture(resumed, "menu-resumed");
   std::this_thread::sleep_for(1s);
   const QImage moving = CaptureScreen();
-  const int resuming = Changed(frozen, resumed, BelowThePanel, 24);
-  const int aSecondOn = Changed(resumed, moving, BelowThePanel, 24);
-  EXPECT_GT(aSecondOn, 2000) << "moving again";
+  SavePicture(moving, "menu-moving");
+  EXPECT_GT(Changed(resumed, moving, BelowThePanel, 24), 2000) << "moving again";
+  const int resuming = BlockChange(frozen, resumed, BelowThePanel);
+  const int aSecondOn = BlockChange(resumed, moving, BelowThePanel);
   EXPECT_LT(resuming, aSecondOn / 2);
 }
 
