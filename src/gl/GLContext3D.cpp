@@ -73,7 +73,8 @@ class TGLContext3D : public TContext3D {
     return FDevice->UploadTextureBands(bands, std::move(old));
   }
   bool DeviceKeepsBackdrops() const override { return true; }
-  bool DeviceKeepBackdrop() override;
+  TGeneration DeviceKeepBackdrop() override;
+  TGeneration DeviceHeldBackdrop() const override { return FBackdropGeneration; }
   void DeviceDrawBackdrop() override;
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override;
 
@@ -103,6 +104,7 @@ class TGLContext3D : public TContext3D {
   // size (made at the first keep).
   GLuint FBackdropFramebuffer = 0;
   GLuint FBackdrop = 0;
+  TGeneration FBackdropGeneration = 0;  // of the image FBackdrop holds; 0 when none
 };
 
 void TGLContext3D::CreateBuffers() {
@@ -146,15 +148,17 @@ void TGLContext3D::FreeBuffers() {
   glDeleteFramebuffers(1, &FBackdropFramebuffer);
   glDeleteTextures(1, &FBackdrop);
   FFramebuffer = FColor = FDepth = FBackdropFramebuffer = FBackdrop = 0;
+  FBackdropGeneration = 0;
 }
 
-bool TGLContext3D::DeviceKeepBackdrop() {
+TGeneration TGLContext3D::DeviceKeepBackdrop() {
   const int w = FBuffer.Width, h = FBuffer.Height;
   if (!FBackdrop) MakePlainTarget(w, h, FBackdropFramebuffer, FBackdrop);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   Resolve(FFramebuffer, FBackdropFramebuffer, w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
-  return true;
+  FBackdropGeneration = NewGeneration();
+  return FBackdropGeneration;
 }
 
 void TGLContext3D::DeviceDrawBackdrop() {

@@ -251,6 +251,7 @@ std::unique_ptr<TDeviceHandle> TGLDevice::UploadTexture(const TTextureImage& ima
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.Pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
+    reuse->Renew();
     return old;
   }
   old.reset();
@@ -265,6 +266,7 @@ std::unique_ptr<TDeviceHandle> TGLDevice::UploadTextureBands(const TTextureBands
   if (reuse && reuse->IsValid() && reuse->Width() == bands.Width() &&
       reuse->Height() == bands.Height()) {
     FillFromBands(reuse->Name(), bands);
+    reuse->Renew();
     return old;
   }
   old.reset();

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "scene/render/ColorMaterial.h"
+#include "scene/render/DeviceHandle.h"
 #include "scene/render/MeshData.h"
 #include "scene/render/ScreenArea.h"
 #include "scene/render/Texture.h"
@@ -59,7 +60,6 @@ TContext3D::~TContext3D() = default;
 void TContext3D::SetMultisample(TMultisample m) {
   if (m == FMultisample) return;
   FMultisample = m;
-  FBackdropKept = false;
   DeviceSetMultisample(m);
 }
 
@@ -152,11 +152,10 @@ void TContext3D::DrawTriangles(const TMeshData& mesh, const TMaterial* material,
   (material ? *material : static_cast<const TMaterial&>(*FDefaultMaterial))
       .Apply(*this, opacity, FInputs);
   if (FSigning) {
-    FSignature.Add(&mesh);
     FSignature.Add(mesh.Version());
     FSignature.AddText(FInputs.VertexProgram);
     FSignature.AddText(FInputs.PixelProgram);
-    FSignature.Add(FInputs.Texture0);
+    FSignature.Add(FInputs.Texture0 ? FInputs.Texture0->Generation() : TGeneration{0});
     FSignature.Add(FInputs.OpaqueOutput);
     if (FSigningBlend && !FInputs.OpaqueOutput) FSignature.Replaces = false;
     for (const TShaderInput& input : FInputs.Inputs()) {
@@ -177,13 +176,11 @@ void TContext3D::BeginSignature() {
 
 TDrawSignature TContext3D::EndSignature() {
   FSigning = false;
-  FSignature.Add(FUploads);
   return std::move(FSignature);
 }
 
-bool TContext3D::KeepBackdrop() {
-  FBackdropKept = FInScene && DeviceKeepBackdrop();
-  return FBackdropKept;
+TGeneration TContext3D::KeepBackdrop() {
+  return FInScene ? DeviceKeepBackdrop() : 0;
 }
 
 bool TContext3D::LimitTo(const std::vector<TPixelRect>& areas) {
@@ -191,7 +188,7 @@ bool TContext3D::LimitTo(const std::vector<TPixelRect>& areas) {
 }
 
 bool TContext3D::DrawBackdrop() {
-  if (!FInScene || !FBackdropKept) return false;
+  if (HeldBackdrop() == 0) return false;
   DeviceDrawBackdrop();
   return true;
 }
@@ -203,7 +200,6 @@ void TContext3D::CopyToBitmap(TTextureImage& bitmap, const TPixelRect& rect) {
 TDeviceHandle* TContext3D::PrepareTexture(TTexture& texture) {
   return texture.Prepare([this](const TTextureImage* image, const TTextureBands* bands,
                                 std::unique_ptr<TDeviceHandle> old) {
-    ++FUploads;
     if (!image && bands) return DeviceUploadTextureBands(*bands, std::move(old));
     return DeviceUploadTexture(image, std::move(old));
   });

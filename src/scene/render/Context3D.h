@@ -17,6 +17,7 @@
 #include "scene/math/AlphaColor.h"
 #include "scene/math/Matrix3D.h"
 #include "scene/render/DrawSignature.h"
+#include "scene/render/Generation.h"
 #include "scene/render/LightDescription.h"
 #include "scene/render/ShaderInputs.h"
 #include "scene/render/TextureImage.h"
@@ -160,22 +161,25 @@ class TContext3D {
 
   // Signatures: between BeginSignature and EndSignature, SetContextState and DrawTriangles
   // write what they would hand the device into a signature and draw nothing (textures are
-  // still made ready). The signature also holds the count of texture uploads so far, so that a
-  // texture refilled in place counts as a change.
+  // still made ready). Meshes and textures are written by generation (the mesh's Version, the
+  // texture handle's Generation), so a texture refilled or replaced, or another mesh at the
+  // same address, counts as a change. Every draw that changes pixels must come through here to
+  // be signed and counted in DrawnAreas (see TFramePlan).
   void BeginSignature();
   TDrawSignature EndSignature();
 
-  // The backdrop: an object drawn last, behind everything else, that stays the same for many
+  // The backdrop: an object drawn first, behind everything else, that stays the same for many
   // frames (a sky while the camera stands still). KeepBackdrop keeps the image drawn so far in
-  // the frame (the backdrop alone, on a cleared target); DrawBackdrop lays the kept image in
-  // again wherever the depth is still as cleared, as drawing the backdrop there would, in one
-  // pass over the target. False when the device cannot, or has nothing kept (a new sample
-  // count drops what was kept).
+  // the frame (the backdrop alone, on a cleared target) and returns its generation (0 when the
+  // device cannot); DrawBackdrop lays the image the device holds in again wherever the depth
+  // is still as cleared, as drawing the backdrop there would, in one pass over the target, and
+  // is false when there is none. HeldBackdrop is the generation of the image held now: 0 when
+  // none, a new one whenever it is kept again, and 0 again once the device drops it (a new
+  // sample count does).
   bool KeepsBackdrops() const { return DeviceKeepsBackdrops(); }
-  bool KeepBackdrop();
+  TGeneration KeepBackdrop();
   bool DrawBackdrop();
-  // Whether a kept image of the backdrop is there to lay in now.
-  bool HoldsBackdrop() const { return FInScene && FBackdropKept; }
+  TGeneration HeldBackdrop() const { return FInScene ? DeviceHeldBackdrop() : 0; }
 
   // The pixels drawn or signed since ResetDrawnAreas: for each draw the rectangle around its
   // projected vertices (see ProjectedMeshArea), none when it reaches no pixel. A laid-in
@@ -205,9 +209,11 @@ class TContext3D {
   virtual std::unique_ptr<TDeviceHandle> DeviceUploadTextureBands(
       const TTextureBands& bands, std::unique_ptr<TDeviceHandle> old);
   // Keeping and laying in the backdrop (see KeepBackdrop); a device without them draws the
-  // backdrop every frame.
+  // backdrop every frame. DeviceKeepBackdrop returns the new image's generation (0: not
+  // kept); DeviceHeldBackdrop the generation of the image held now, 0 once dropped.
   virtual bool DeviceKeepsBackdrops() const { return false; }
-  virtual bool DeviceKeepBackdrop() { return false; }
+  virtual TGeneration DeviceKeepBackdrop() { return 0; }
+  virtual TGeneration DeviceHeldBackdrop() const { return 0; }
   virtual void DeviceDrawBackdrop() {}
   // Limiting the frame to rectangles (see LimitTo); a device that cannot returns false.
   virtual bool DeviceLimitTo(const std::vector<TPixelRect>& /*areas*/) { return false; }
@@ -232,8 +238,6 @@ class TContext3D {
   bool FSigning = false;
   bool FSigningBlend = false;  // the blend state set while signing
   TDrawSignature FSignature;
-  std::uint64_t FUploads = 0;
-  bool FBackdropKept = false;
   std::vector<TPixelRect> FDrawnAreas;
 };
 

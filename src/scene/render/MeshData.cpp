@@ -5,17 +5,13 @@
 
 namespace scene {
 
-namespace {
-std::uint64_t NextMeshVersion = 0;  // user-interface thread only
-}
-
 void TMeshData::Assign(std::vector<TMeshVertex> vertices, std::vector<std::uint32_t> indices) {
   FVertices = std::move(vertices);
   FIndices = std::move(indices);
   FBoxStale = true;
-  // Versions are unique across meshes, so a device handle can never mistake one mesh's
-  // buffers for another's.
-  FVersion = ++NextMeshVersion;
+  // Versions are generations, unique across meshes, so neither a device handle nor a kept
+  // frame can mistake one mesh's geometry for another's at the same address.
+  FVersion = NewGeneration();
 }
 
 const TMeshBounds& TMeshData::GetBoundingBox() const {

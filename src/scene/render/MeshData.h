@@ -3,9 +3,10 @@
 //
 // Each vertex is a position, a normal and one texture coordinate pair TexCoord0 (u, v), all
 // 32-bit floats, packed in that order (the layout a device uploads as it is). The bounding box
-// is computed when first asked for and kept until the mesh changes. Version changes with every
-// change so that a device knows when to upload the buffers again; the device's buffers are
-// held through DeviceData.
+// is computed when first asked for and kept until the mesh changes. Version is a generation (see
+// Generation.h), new with every change, so that a device knows when to upload the buffers again
+// and a kept frame knows the geometry changed; 0 while the mesh was never assigned. The
+// device's buffers are held through DeviceData.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 
 #include "scene/math/Point3D.h"
 #include "scene/render/DeviceHandle.h"
+#include "scene/render/Generation.h"
 
 namespace scene {
 
@@ -51,7 +53,7 @@ class TMeshData {
   // Minimum and maximum corner over all vertex positions; zero for an empty mesh.
   const TMeshBounds& GetBoundingBox() const;
 
-  std::uint64_t Version() const { return FVersion; }
+  TGeneration Version() const { return FVersion; }
   // The device's copy of the buffers (owned by the device, see TDeviceHandle).
   std::unique_ptr<TDeviceHandle>& DeviceData() const { return FDeviceData; }
 
@@ -60,7 +62,7 @@ class TMeshData {
   std::vector<std::uint32_t> FIndices;
   mutable TMeshBounds FBox;
   mutable bool FBoxStale = true;
-  std::uint64_t FVersion = 0;
+  TGeneration FVersion = 0;
   mutable std::unique_ptr<TDeviceHandle> FDeviceData;
 };
 

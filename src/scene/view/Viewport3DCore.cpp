@@ -76,9 +76,7 @@ void TViewport3DCore::SetMultisample(TMultisample m) {
 void TViewport3DCore::SetContext(std::unique_ptr<TContext3D> context) {
   FContext.reset();  // one device target at a time
   FContext = std::move(context);
-  FBackdropLast.Clear();
-  FBackdropKept.Clear();
-  FLastFrameLaid = false;
+  FPlan.Forget();
 }
 
 void TViewport3DCore::ObservedFreed(TSceneNode* dying) {
@@ -101,10 +99,29 @@ bool TViewport3DCore::RenderPass(std::optional<TAlphaColor> clearColor) {
   return true;
 }
 
+// Signs for the frame plan through this core's traversal.
+class TViewport3DCore::TSigner final : public TFramePlan::ISigner {
+ public:
+  TSigner(TViewport3DCore& core, TContext3D& context, TControl3D* backdrop)
+      : FCore(core), FContext(context), FBackdrop(backdrop) {}
+  TDrawSignature SignBackdrop() override {
+    FContext.BeginSignature();
+    FCore.RenderObject(*FBackdrop);
+    return FContext.EndSignature();
+  }
+  std::optional<std::vector<TPixelRect>> SignOthers() override {
+    return FCore.AreasToDraw(FContext, *FBackdrop);
+  }
+
+ private:
+  TViewport3DCore& FCore;
+  TContext3D& FContext;
+  TControl3D* FBackdrop;
+};
+
 void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
   // The 2D layer paints over the 3D image after this pass, so no 2D drawing is pending here.
   if (!context.BeginScene()) return;
-  const bool lastLaid = std::exchange(FLastFrameLaid, false);
   try {
     context.SetContextState(TContextState::csScissorOff);
     const TCamera& camera = CurrentCamera();
@@ -114,44 +131,37 @@ void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
     lights.clear();
     for (const TLight* light : FLights)
       lights.push_back(light->Description());
+    // Plan (signing draws with the camera and lights set), clear, draw.
     TControl3D* backdrop = context.KeepsBackdrops() ? LaidBackdrop() : nullptr;
-    TBackdropUse use = backdrop ? PlanBackdrop(context, *backdrop, clearColor) : TBackdropUse::Draw;
-    // Laid in from the image the last frame laid in too, the backdrop is all that lies outside
-    // what the objects draw, in this frame and the last: the rest of the image stays as it is.
-    if (use == TBackdropUse::Lay && lastLaid && context.HoldsBackdrop()) {
-      if (std::optional<std::vector<TPixelRect>> areas = AreasToDraw(context, *backdrop)) {
-        areas->insert(areas->end(), FLastFrameAreas.begin(), FLastFrameAreas.end());
-        context.LimitTo(MergeOverlapping(std::move(*areas)));
-      }
-    }
+    TSigner signer(*this, context, backdrop);
+    const TFramePlan::TFrame* frame =
+        &FPlan.Plan(backdrop != nullptr, context.HeldBackdrop(), clearColor, signer);
+    using enum TFramePlan::TBackdropStep;
+    if (frame->Limit) context.LimitTo(*frame->Limit);
     context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
-    if (use == TBackdropUse::Keep) {
+    if (frame->Backdrop == Keep) {
       // Kept from the backdrop drawn alone on the cleared target; then the frame starts again.
       RenderObject(*backdrop);
-      const bool kept = context.KeepBackdrop();
-      FBackdropKept = kept ? FBackdropLast : TDrawSignature();
+      frame = &FPlan.Kept(context.KeepBackdrop());
       context.SetContextState(TContextState::csScissorOff);
       context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
-      use = kept ? TBackdropUse::Lay : TBackdropUse::Draw;
     }
     context.ResetDrawnAreas();
     // By index: an OnRender handler may change the tree under the loop.
     for (size_t i = 0; i < FRenderingList.size(); ++i) {
       TControl3D& object = *FRenderingList[i];
       if (!object.Visible()) continue;
-      if (use == TBackdropUse::Lay && &object == backdrop) {
+      if (frame->Backdrop == Lay && &object == backdrop) {
         if (context.DrawBackdrop()) continue;
-        // The device dropped what it kept (a new sample count): keep it again.
-        FBackdropKept.Clear();
-        use = TBackdropUse::Draw;
+        frame = &FPlan.Dropped();
       }
       RenderObject(object);
     }
-    FLastFrameLaid = use == TBackdropUse::Lay;
-    FLastFrameAreas = context.DrawnAreas();
+    FPlan.Finished(context.DrawnAreas());
   } catch (...) {
     // Close the unfinished frame so that the device leaves its drawing state (the GL device
     // unbinds its target) and the next BeginScene starts from the usual place.
+    FPlan.Abandon();
     context.EndScene();
     throw;
   }
@@ -167,24 +177,6 @@ TControl3D* TViewport3DCore::LaidBackdrop() const {
     return object->ZWrite() && !drawsMore ? object : nullptr;
   }
   return nullptr;
-}
-
-TViewport3DCore::TBackdropUse TViewport3DCore::PlanBackdrop(TContext3D& context,
-                                                            TControl3D& backdrop,
-                                                            TAlphaColor clearColor) {
-  // What the backdrop would draw now, written down without drawing.
-  context.BeginSignature();
-  RenderObject(backdrop);
-  TDrawSignature now = context.EndSignature();
-  now.Add(clearColor);
-  const TDrawSignature last = std::exchange(FBackdropLast, now);
-  // A backdrop that blends shows what lies under it, which a kept image does not hold.
-  if (!now.Replaces) return TBackdropUse::Draw;
-  if (now == FBackdropKept) return TBackdropUse::Lay;
-  // Changing (the camera moves): drawn as usual, nothing kept.
-  if (now != last) return TBackdropUse::Draw;
-  // The same two frames in a row: keep its image.
-  return TBackdropUse::Keep;
 }
 
 std::optional<std::vector<TPixelRect>> TViewport3DCore::AreasToDraw(TContext3D& context,

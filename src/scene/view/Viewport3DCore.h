@@ -18,6 +18,7 @@
 #include "scene/math/AlphaColor.h"
 #include "scene/render/Context3D.h"
 #include "scene/tree/SceneNode.h"
+#include "scene/view/FramePlan.h"
 
 namespace scene {
 
@@ -65,14 +66,15 @@ class TViewport3DCore : public TSceneNode {
   // otherwise, also when the device refused to begin (the last image is then shown again).
   // An error thrown while drawing (by an OnRender handler, a texture upload) ends the frame
   // and reaches the caller; the next pass draws as usual. The image is cleared with Color, or
-  // with `clearColor` when given. While a kept backdrop is laid in, a frame clears and lays it
-  // only where the objects draw in this frame or the last (see TContext3D::LimitTo).
+  // with `clearColor` when given. How the frame reuses what earlier frames drew is decided by
+  // its plan (see TFramePlan).
   bool RenderPass(std::optional<TAlphaColor> clearColor = std::nullopt);
 
  protected:
   void ObservedFreed(TSceneNode* dying) override;
 
  private:
+  class TSigner;
   void DrawScene(TContext3D& context, TAlphaColor clearColor);
   // The first visible backdrop of the drawing order (see TControl3D::Backdrop) when it can be
   // laid in from a kept image: it tests and writes depth, and draws nothing but itself (no
@@ -80,11 +82,6 @@ class TViewport3DCore : public TSceneNode {
   // it passes the depth test against the backdrop's depth as against the cleared depth the
   // laid-in image leaves.
   TControl3D* LaidBackdrop() const;
-  // How this frame shows the backdrop: drawn as usual, laid in from its kept image, or kept
-  // first (drawn alone, kept, then the frame starts again) when it drew the same for two
-  // frames in a row. Draws nothing; called with the camera and lights set.
-  enum class TBackdropUse { Draw, Lay, Keep };
-  TBackdropUse PlanBackdrop(TContext3D& context, TControl3D& backdrop, TAlphaColor clearColor);
   // The pixels the objects other than the backdrop will draw in this frame, found by signing
   // their draws; nothing when one of them has an OnRender handler.
   std::optional<std::vector<TPixelRect>> AreasToDraw(TContext3D& context,
@@ -104,12 +101,7 @@ class TViewport3DCore : public TSceneNode {
   TMultisample FMultisample = TMultisample::FourSamples;
   std::unique_ptr<TContext3D> FContext;
   bool FDrawing = false;
-  // What the backdrop drew in the last frame, and what it drew when its image was kept.
-  TDrawSignature FBackdropLast, FBackdropKept;
-  // The last frame, when it ended laying the kept backdrop in: the pixels its objects drew
-  // (outside them it holds the kept image).
-  bool FLastFrameLaid = false;
-  std::vector<TPixelRect> FLastFrameAreas;
+  TFramePlan FPlan;
   bool FSigningArea = false;  // AreasToDraw is signing the objects' draws
   bool FHandlerMet = false;   // ... and met an OnRender handler
 };

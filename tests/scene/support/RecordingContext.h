@@ -42,6 +42,7 @@ class TRecordingContext : public TContext3D {
   bool LimitsFrames = true;    // whether the device can limit a frame to rectangles
   std::vector<std::vector<TPixelRect>> Limits;  // each frame limit asked for
   int Uploads = 0;
+  TGeneration Held = 0;  // the kept backdrop's image
 
   int Samples() const override { return SampleCount(Multisample()); }
   void Present(const TPresentTarget& t) override {
@@ -76,12 +77,18 @@ class TRecordingContext : public TContext3D {
     bitmap = TTextureImage(rect.Width, rect.Height);
     Log.push_back("copy");
   }
-  void DeviceSetMultisample(TMultisample) override { Log.push_back("multisample"); }
-  bool DeviceKeepsBackdrops() const override { return KeepsBackdrops; }
-  bool DeviceKeepBackdrop() override {
-    if (KeepsBackdrops) Log.push_back("keep backdrop");
-    return KeepsBackdrops;
+  void DeviceSetMultisample(TMultisample) override {
+    Log.push_back("multisample");
+    Held = 0;  // the kept image goes with the old buffers
   }
+  bool DeviceKeepsBackdrops() const override { return KeepsBackdrops; }
+  TGeneration DeviceKeepBackdrop() override {
+    if (!KeepsBackdrops) return 0;
+    Log.push_back("keep backdrop");
+    Held = NewGeneration();
+    return Held;
+  }
+  TGeneration DeviceHeldBackdrop() const override { return Held; }
   void DeviceDrawBackdrop() override { Log.push_back("lay backdrop"); }
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override {
     if (!LimitsFrames) return false;

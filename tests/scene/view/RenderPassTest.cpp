@@ -4,17 +4,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "scene/materials/TextureMaterial.h"
 #include "scene/objects/Camera.h"
 #include "scene/objects/Dummy.h"
 #include "scene/objects/Light.h"
 #include "scene/objects/Sphere.h"
+#include "scene/render/MeshData.h"
 #include "scene/render/SceneHost.h"
+#include "scene/render/Texture.h"
 #include "scene/view/Viewport3DCore.h"
 #include "support/RecordingContext.h"
 
@@ -141,6 +145,83 @@ TEST_F(Pass, ABackdropThatDrawsTheSameIsKeptAtTheSecondFrameAndLaidInAfter) {
   context->SetMultisample(TMultisample::TwoSamples);  // the device drops what it kept
   expect(pass(), 2, false, false, "the kept image dropped");
   expect(pass(), 2, true, true, "kept again");
+}
+
+// A backdrop drawing a mesh it holds in place, with a texture whose device handle always sits
+// at the same address: what it draws can change while every address stays the same.
+class TPlacedBackdrop : public TControl3D {
+ public:
+  struct TSlotHandle : TDeviceHandle {
+    bool IsValid() const override { return true; }
+    static void* operator new(std::size_t) { return Slot; }
+    static void operator delete(void*) {}
+    alignas(std::max_align_t) static inline unsigned char Slot[64];
+  };
+  static_assert(sizeof(TSlotHandle) <= sizeof TSlotHandle::Slot);
+
+  std::optional<TMeshData> Mesh;
+  TTexture Texture;
+  TTextureMaterial Material;
+
+  TPlacedBackdrop() {
+    SetBackdrop(true);
+    SetOpaque(true);
+    Material.SetTexture(&Texture);
+    Texture.AssignUploaded(std::make_unique<TSlotHandle>(), nullptr);
+    MakeMesh(1);
+  }
+  // A new mesh in the place of the old: one triangle, `size` across, in front of the camera.
+  void MakeMesh(float size) {
+    Mesh.reset();
+    Mesh.emplace();
+    Mesh->Assign({{{-size, -size, 0}, {0, 0, -1}, {0, 0}},
+                  {{size, -size, 0}, {0, 0, -1}, {1, 0}},
+                  {{0, size, 0}, {0, 0, -1}, {0, 1}}},
+                 {0, 1, 2});
+  }
+  // Another texture handle in the place of the old.
+  void ReplaceTextureHandle() {
+    Texture.Clear();
+    Texture.AssignUploaded(std::make_unique<TSlotHandle>(), nullptr);
+  }
+  void Render(TContext3D& context) override { context.DrawTriangles(*Mesh, &Material, 1); }
+};
+
+// A kept image stands for the backdrop only while it would draw the same: a texture handle
+// replaced by another at the same address, or another mesh made where the old one was, is
+// drawn again, never laid in from the old image.
+TEST(KeptBackdrop, IsDrawnAgainWhenItsTextureOrMeshIsReplacedAtTheSameAddress) {
+  TCoreViewport view;
+  auto* backdrop = new TPlacedBackdrop;
+  view.AddChild(backdrop);
+  TRecordingContext& recorder = view.UseRecorder();
+  // Whether the next frame draws the backdrop (and maybe keeps it), or only lays the kept
+  // image in.
+  const auto draws = [&] {
+    recorder.Log.clear();
+    view.Core.RenderPass();
+    const auto has = [&](const char* line) {
+      return std::find(recorder.Log.begin(), recorder.Log.end(), line) != recorder.Log.end();
+    };
+    EXPECT_TRUE(has("draw texture.fvs texture.fps") || has("lay backdrop"));
+    return has("draw texture.fvs texture.fps");
+  };
+  const auto settle = [&](const char* when) {
+    EXPECT_TRUE(draws()) << when << ": drawn and kept";
+    EXPECT_FALSE(draws()) << when << ": laid in";
+  };
+  EXPECT_TRUE(draws()) << "the first frame";
+  settle("standing still");
+  const TDeviceHandle* handle = recorder.PrepareTexture(backdrop->Texture);
+  backdrop->ReplaceTextureHandle();
+  ASSERT_EQ(recorder.PrepareTexture(backdrop->Texture), handle) << "the same address";
+  EXPECT_TRUE(draws()) << "another texture handle at the same address";
+  settle("after the texture");
+  const TMeshData* mesh = &*backdrop->Mesh;
+  backdrop->MakeMesh(2);
+  ASSERT_EQ(&*backdrop->Mesh, mesh) << "the same address";
+  EXPECT_TRUE(draws()) << "another mesh at the same address";
+  settle("after the mesh");
 }
 
 TEST_F(Pass, ABackdropIsAlwaysDrawnWhereAKeptImageWouldNotShowTheSame) {

@@ -1,0 +1,91 @@
+#include "scene/view/FramePlan.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "scene/render/ScreenArea.h"
+
+namespace scene {
+
+void TFramePlan::CheckOrder([[maybe_unused]] bool kept, [[maybe_unused]] const char* broken) const {
+#ifndef NDEBUG
+  if (kept) return;
+  std::fprintf(stderr, "frame plan: %s\n", broken);
+  std::abort();
+#endif
+}
+
+const TFramePlan::TFrame& TFramePlan::Plan(bool hasBackdrop, TGeneration heldImage,
+                                           TAlphaColor clearColor, ISigner& signer) {
+  CheckOrder(!FUnderWay, "Plan before the last frame was Finished or Abandoned");
+  FUnderWay = true;
+  const bool lastLaid = std::exchange(FLastFrameLaid, false);
+  FFrame = TFrame();
+  if (!hasBackdrop) return FFrame;
+  TDrawSignature now = signer.SignBackdrop();
+  now.Add(clearColor);
+  const TDrawSignature last = std::exchange(FBackdropLast, now);
+  if (!now.Replaces) {
+    // A backdrop that blends shows what lies under it, which a kept image does not hold.
+    FFrame.Backdrop = TBackdropStep::Draw;
+  } else if (now == FBackdropKept && FKeptImage != 0) {
+    if (FKeptImage == heldImage) {
+      FFrame.Backdrop = TBackdropStep::Lay;
+    } else {
+      // The device dropped the image (a new sample count): drawn, and kept again later.
+      FBackdropKept.Clear();
+      FKeptImage = 0;
+    }
+  } else if (now == last) {
+    FFrame.Backdrop = TBackdropStep::Keep;
+  }
+  // Laid in from the image the last frame laid in too, the backdrop is all that lies outside
+  // what the objects draw, in this frame and the last: the rest of the image stays as it is.
+  if (FFrame.Backdrop == TBackdropStep::Lay && lastLaid) {
+    if (std::optional<std::vector<TPixelRect>> areas = signer.SignOthers()) {
+      areas->insert(areas->end(), FLastFrameAreas.begin(), FLastFrameAreas.end());
+      FFrame.Limit = MergeOverlapping(std::move(*areas));
+    }
+  }
+  return FFrame;
+}
+
+const TFramePlan::TFrame& TFramePlan::Kept(TGeneration image) {
+  CheckOrder(FUnderWay && FFrame.Backdrop == TBackdropStep::Keep,
+             "Kept without a planned frame that keeps the backdrop");
+  FKeptImage = image;
+  FBackdropKept = image ? FBackdropLast : TDrawSignature();
+  FFrame.Backdrop = image ? TBackdropStep::Lay : TBackdropStep::Draw;
+  return FFrame;
+}
+
+const TFramePlan::TFrame& TFramePlan::Dropped() {
+  CheckOrder(FUnderWay && FFrame.Backdrop == TBackdropStep::Lay,
+             "Dropped without a planned frame that lays the backdrop in");
+  FKeptImage = 0;
+  FBackdropKept.Clear();
+  FFrame.Backdrop = TBackdropStep::Draw;
+  return FFrame;
+}
+
+void TFramePlan::Finished(std::vector<TPixelRect> drawn) {
+  CheckOrder(FUnderWay, "Finished without a planned frame");
+  CheckOrder(FFrame.Backdrop != TBackdropStep::Keep,
+             "Finished a frame planned to keep the backdrop before Kept");
+  FUnderWay = false;
+  FLastFrameLaid = FFrame.Backdrop == TBackdropStep::Lay;
+  FLastFrameAreas = std::move(drawn);
+}
+
+void TFramePlan::Abandon() {
+  FUnderWay = false;
+  FLastFrameLaid = false;
+  FLastFrameAreas.clear();
+}
+
+void TFramePlan::Forget() {
+  *this = TFramePlan();
+}
+
+}  // namespace scene

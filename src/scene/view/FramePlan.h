@@ -1,0 +1,91 @@
+// How a viewport draws each frame, and everything kept from earlier frames that decides it.
+//
+// While the camera stands still the viewport keeps the backdrop's image (the sky) and lays it
+// in again instead of drawing it; once the last frame laid it in too, a frame clears and lays
+// it only inside the rectangles where the other objects draw, in this frame and the last, and
+// every other pixel keeps what the last frame left there. The plan owns what this rests on:
+// what the backdrop drew in the last frame and when its image was kept, the generation of the
+// image kept, and the rectangles the last frame drew. The device holds only the image.
+//
+// A frame runs Plan, then (when the plan says Keep) Kept, then Finished; Dropped when laying
+// the image in failed, Abandon when the frame ended with an error. Debug builds check this
+// order and stop with a message naming the step that broke it.
+//
+// The rule every kind of draw must meet: whatever changes the target's pixels goes through the
+// drawing context (TContext3D::SetContextState, DrawTriangles), which writes it into the
+// signature while the plan signs and into the drawn rectangles while the frame draws. A draw
+// that bypasses the context is neither compared nor counted: the next frame would lay the
+// kept image over it, or leave its trail where it was. A new kind of draw either goes through
+// DrawTriangles, or writes its own inputs into the signature and its rectangle into the drawn
+// areas the same way. Resources are named by generation (see Generation.h), never by address.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "scene/math/AlphaColor.h"
+#include "scene/render/Context3D.h"
+#include "scene/render/DrawSignature.h"
+#include "scene/render/Generation.h"
+
+namespace scene {
+
+class TFramePlan {
+ public:
+  // How the frame shows the backdrop: drawn as usual, laid in from the kept image, or kept
+  // first (drawn alone, kept, then the frame starts again) because it drew the same in the
+  // last frame.
+  enum class TBackdropStep { Draw, Lay, Keep };
+
+  struct TFrame {
+    TBackdropStep Backdrop = TBackdropStep::Draw;
+    // Clear and lay the backdrop only inside these rectangles; none: the whole frame.
+    std::optional<std::vector<TPixelRect>> Limit;
+  };
+
+  // What the plan asks the render pass for, without drawing: the backdrop's draws, and the
+  // pixels the other objects will draw (none when that cannot be known beforehand, as when a
+  // handler draws).
+  class ISigner {
+   public:
+    virtual TDrawSignature SignBackdrop() = 0;
+    virtual std::optional<std::vector<TPixelRect>> SignOthers() = 0;
+
+   protected:
+    ~ISigner() = default;
+  };
+
+  // Plans the next frame. `hasBackdrop`: a backdrop that a kept image may stand for leads the
+  // drawing order (else the frame is drawn whole, as usual); `heldImage`: the generation of
+  // the image the device holds now (0: none).
+  const TFrame& Plan(bool hasBackdrop, TGeneration heldImage, TAlphaColor clearColor,
+                     ISigner& signer);
+  // The frame planned to keep the backdrop kept its image as `image` (0: the device could
+  // not, and the backdrop is drawn as usual).
+  const TFrame& Kept(TGeneration image);
+  // The kept image could not be laid in after all: the backdrop is drawn as usual, and kept
+  // again once it draws the same twice.
+  const TFrame& Dropped();
+  // The frame ended; `drawn` holds the pixels its objects drew (the laid-in image aside).
+  void Finished(std::vector<TPixelRect> drawn);
+  // The frame ended with an error: the next one draws the whole image.
+  void Abandon();
+  // A new drawing context: nothing kept before holds.
+  void Forget();
+
+  const TFrame& Frame() const { return FFrame; }
+
+ private:
+  void CheckOrder(bool kept, const char* broken) const;
+
+  TFrame FFrame;
+  bool FUnderWay = false;
+  // What the backdrop drew in the last frame, and what it drew when its image was kept.
+  TDrawSignature FBackdropLast, FBackdropKept;
+  TGeneration FKeptImage = 0;
+  // The last frame laid the kept image in, and drew these pixels over it.
+  bool FLastFrameLaid = false;
+  std::vector<TPixelRect> FLastFrameAreas;
+};
+
+}  // namespace scene
