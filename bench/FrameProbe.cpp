@@ -7,7 +7,9 @@
 // wall time between the two presentations. Prints the medians (ms), the median of the 9
 // ratios of the whole frame to the cheapest, and what the 2D layer adds. `--hide NAME,...`
 // hides those objects of the scene first (Sphere1 the planet with its rings, Disk1 the rings,
-// Sphere2 the sky, Sphere3 to Sphere9 the moons), to see what each costs.
+// Sphere2 the sky, Sphere3 to Sphere9 the moons), to see what each costs. `--turn` turns the
+// view by half a degree before every frame of the program's own kinds, as a drag, the arrow
+// keys or a flight do, so that nothing drawn before can be kept.
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -145,8 +147,11 @@ void Hide(const std::string& list) {
 
 int main(int argc, char** argv) {
   static std::string hidden;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--hide") hidden = argv[i + 1];
+  static bool turning = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--hide" && i + 1 < argc) hidden = argv[i + 1];
+    if (std::string(argv[i]) == "--turn") turning = true;
+  }
   static TCheapestFrame cheapest;
   static std::vector<double> frames[KindCount];  // this turn's
   static std::vector<double> medians[KindCount], ratios;
@@ -193,6 +198,10 @@ int main(int argc, char** argv) {
               }
               begin(Whole);
             }
+          }
+          if (turning && kind != Cheapest) {
+            scene::TPosition3D& angle = app::Form2->Dummy1->RotationAngle();
+            angle.SetY(angle.Y() + 0.5f);
           }
           window->update();
         });

@@ -128,6 +128,7 @@ void BM_CheapestFrame(benchmark::State& state) {
   glDeleteRenderbuffers(1, &colour);
   glDeleteRenderbuffers(1, &depth);
   glDeleteFramebuffers(1, &framebuffer);
+  scene::gl::ForgetGLState();
 }
 
 double Min(const std::vector<double>& v) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process figures of the real program on the current display, as "key value" lines
 # (scripts/bench turns them into its table): the render pass against the cheapest frame
-# (probe_frame), start-up to the first presented frame and the resident memory once settled
+# (probe_frame, and again with the view turning before every frame), start-up to the first
+# presented frame and the resident memory once settled
 # and at its peak (probe_startup, medians of 7 runs, each paired with a run of the PNG
 # texture path), start-up to the planet on screen read from the X server (probe_visible, the
 # median of 7 runs), screenshots (probe_screenshot) and the cost idle, animating and hidden
@@ -25,6 +26,8 @@ probe() {
 }
 
 probe probe_frame
+# The same with the view turned before every frame (a drag): only the keys that differ.
+probe probe_frame --turn | sed -n 's/^render-\(ms\|ratio\) /render-turning-\1 /p'
 
 # Start-up: the packed textures made ahead (the program) and the PNG files decoded on worker
 # threads (the path the program had before), interleaved in pairs, alternating which goes

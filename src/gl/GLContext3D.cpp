@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "gl/GLDevice.h"
 #include "scene/render/MeshData.h"
@@ -13,24 +14,25 @@ namespace scene::gl {
 
 namespace {
 
-// A framebuffer whose colour is a new single-sample RGBA8 texture of width x height.
-void MakePlainTarget(int width, int height, GLuint& framebuffer, GLuint& texture) {
+// A framebuffer whose colour is a new single-sample RGBA8 texture of width x height; left
+// bound for drawing.
+void MakePlainTarget(TGLState& state, int width, int height, GLuint& framebuffer, GLuint& texture) {
   glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
+  state.BindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glBindTexture(GL_TEXTURE_2D, 0);
   glGenFramebuffers(1, &framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  state.BindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
 // Resolves the samples of each pixel of `from` into `to`, both width x height; leaves them
 // bound for reading and drawing.
-void Resolve(GLuint from, GLuint to, int width, int height) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glDisable(GL_SCISSOR_TEST);
+void Resolve(TGLState& state, GLuint from, GLuint to, int width, int height) {
+  state.BindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  state.BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  state.Set(TGLState::ScissorTest, false);
+  state.ColorMask(true);
   glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -84,7 +86,12 @@ class TGLContext3D : public TContext3D {
   void InLimit(TDraw draw);
   void CreateBuffers();
   void FreeBuffers();
-  void SetClipRange(bool zeroToOne) const;
+  // Writes the render switches the pass asked for into the GL state, for a draw whose every
+  // pixel is opaque when `opaqueOutput` (such a draw skips blending: the same pixels).
+  void ApplyAsked(bool opaqueOutput);
+
+  // The state of the GL context current now (the window's that draws).
+  TGLState& State() { return FDevice->State(); }
 
   std::shared_ptr<TGLDevice> FDevice;
   int FSamples = 1;
@@ -93,13 +100,23 @@ class TGLContext3D : public TContext3D {
   // and copied.
   TPixelSize FBuffer;
   GLuint FFramebuffer = 0;
-  GLuint FColor = 0;  // a multisampled texture, or a plain one with one sample
-  GLuint FDepth = 0;  // renderbuffer
-  bool FBlend = false;
+  GLuint FColor = 0;       // a multisampled texture, or a plain one with one sample
+  GLuint FDepth = 0;       // renderbuffer
+  bool FComplete = false;  // the render target can be drawn into
+  // The render switches the pass asked for (see TContextState), applied at each draw: clears,
+  // keeping and laying in the backdrop set their own state in between.
+  struct TAsked {
+    bool DepthTest = true, DepthWrite = true, ColorWrite = true, Blend = false, Stencil = false,
+         Scissor = false;
+    GLenum Cull = 0;  // the face culled, or 0 for none
+  } FAsked;
   // Set by DeviceLimitTo until the frame ends: the rectangles that Clear and DrawBackdrop
   // touch, in GL's pixels (rows from the bottom).
   bool FLimited = false;
   std::vector<TPixelRect> FLimit;
+  // Framebuffers (with the sample count) an image was copied into at the first try, or not.
+  using TCopyTarget = std::pair<unsigned, int>;
+  std::vector<std::pair<TCopyTarget, bool>> FCopyTargets;
   // The kept backdrop: the samples of each pixel resolved into a plain texture of the target's
   // size (made at the first keep).
   GLuint FBackdropFramebuffer = 0;
@@ -117,46 +134,44 @@ void TGLContext3D::CreateBuffers() {
                  "(%d pixels a side): it is drawn at %d x %d and enlarged.\n",
                  Width(), Height(), FDevice->MaxRenderTargetSize(), w, h);
   glGenFramebuffers(1, &FFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
   glGenTextures(1, &FColor);
   glGenRenderbuffers(1, &FDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, FDepth);
+  State().BindRenderbuffer(FDepth);
   if (FSamples > 1) {
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, FColor);
+    State().BindTexture(GL_TEXTURE_2D_MULTISAMPLE, FColor);
     glTexImage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, FSamples, GL_RGBA8, w, h, GL_TRUE);
-    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, FColor,
                            0);
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, FSamples, GL_DEPTH_COMPONENT24, w, h);
   } else {
-    glBindTexture(GL_TEXTURE_2D, FColor);
+    State().BindTexture(GL_TEXTURE_2D, FColor);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FColor, 0);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, FDepth);
-  glBindRenderbuffer(GL_RENDERBUFFER, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Checked once here rather than at every frame: the target does not change until remade.
+  FComplete = w > 0 && h > 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void TGLContext3D::FreeBuffers() {
-  glDeleteFramebuffers(1, &FFramebuffer);
-  glDeleteTextures(1, &FColor);
-  glDeleteRenderbuffers(1, &FDepth);
-  glDeleteFramebuffers(1, &FBackdropFramebuffer);
-  glDeleteTextures(1, &FBackdrop);
+  State().DeleteFramebuffer(FFramebuffer);
+  State().DeleteTexture(FColor);
+  State().DeleteRenderbuffer(FDepth);
+  State().DeleteFramebuffer(FBackdropFramebuffer);
+  State().DeleteTexture(FBackdrop);
   FFramebuffer = FColor = FDepth = FBackdropFramebuffer = FBackdrop = 0;
   FBackdropGeneration = 0;
+  FComplete = false;
 }
 
 TGeneration TGLContext3D::DeviceKeepBackdrop() {
   const int w = FBuffer.Width, h = FBuffer.Height;
-  if (!FBackdrop) MakePlainTarget(w, h, FBackdropFramebuffer, FBackdrop);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  Resolve(FFramebuffer, FBackdropFramebuffer, w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  if (!FBackdrop) MakePlainTarget(State(), w, h, FBackdropFramebuffer, FBackdrop);
+  Resolve(State(), FFramebuffer, FBackdropFramebuffer, w, h);
+  State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
   FBackdropGeneration = NewGeneration();
   return FBackdropGeneration;
 }
@@ -164,17 +179,18 @@ TGeneration TGLContext3D::DeviceKeepBackdrop() {
 void TGLContext3D::DeviceDrawBackdrop() {
   TGLProgram* program = FDevice->Program("backdrop.fvs", "backdrop.fps");
   if (!program || !FBackdrop) return;
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
-  glUseProgram(program->Name());
+  State().Set(TGLState::DepthTest, true);
+  State().DepthFunc(GL_LEQUAL);
+  State().DepthMask(false);
+  State().ColorMask(true);
+  State().Set(TGLState::Blend, false);
+  State().Set(TGLState::CullFace, false);
+  State().Set(TGLState::StencilTest, false);
+  State().UseProgram(program->Name());
   glUniform1i(program->Location("Image"), 0);
-  glBindTexture(GL_TEXTURE_2D, FBackdrop);
-  glBindVertexArray(FDevice->EmptyVao());
+  State().BindTexture(GL_TEXTURE_2D, FBackdrop);
+  State().BindVertexArray(FDevice->EmptyVao());
   InLimit([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
-  glDepthMask(GL_TRUE);
-  if (FBlend) glEnable(GL_BLEND);
 }
 
 bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
@@ -198,65 +214,40 @@ bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
 template <class TDraw>
 void TGLContext3D::InLimit(TDraw draw) {
   if (!FLimited) {
+    State().Set(TGLState::ScissorTest, false);
     draw();
     return;
   }
-  glEnable(GL_SCISSOR_TEST);
+  State().Set(TGLState::ScissorTest, true);
   for (const TPixelRect& r : FLimit) {
-    glScissor(r.Left, r.Top, r.Width, r.Height);
+    State().Scissor(r.Left, r.Top, r.Width, r.Height);
     draw();
   }
-  glDisable(GL_SCISSOR_TEST);
-}
-
-void TGLContext3D::SetClipRange(bool zeroToOne) const {
-  if (FDevice->HasClipControl())
-    glClipControl(GL_LOWER_LEFT, zeroToOne ? GL_ZERO_TO_ONE : GL_NEGATIVE_ONE_TO_ONE);
 }
 
 bool TGLContext3D::DeviceBeginScene() {
   FLimited = false;
-  if (Width() <= 0 || Height() <= 0) return false;
+  if (!FComplete) return false;
   FDevice->FreeDeferred();
-  glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return false;
-  }
-  glViewport(0, 0, FBuffer.Width, FBuffer.Height);
-  // The fixed state of every frame (the window's own painting may have changed any of it).
-  SetClipRange(true);
-  glDepthRange(0.0, 1.0);
-  glDisable(GL_DEPTH_CLAMP);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDepthMask(GL_TRUE);
-  glFrontFace(GL_CW);
-  glCullFace(GL_BACK);
-  glDisable(GL_CULL_FACE);
-  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDisable(GL_BLEND);
-  FBlend = false;
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  if (FSamples > 1) glEnable(GL_MULTISAMPLE);
-  glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, FDevice->Sampler());
+  State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  State().Viewport(0, 0, FBuffer.Width, FBuffer.Height);
+  // The fixed state of every frame, written where it differs from what the state knows (the
+  // window's painter hands the context back in its defaults).
+  State().ClipRange(FDevice->HasClipControl(), true);
+  State().FrontFace(GL_CW);
+  State().CulledFace(GL_BACK);
+  State().BlendPremultiplied();
+  State().Set(TGLState::Multisample, FSamples > 1);
+  State().BindSampler(FDevice->Sampler());
+  FAsked = TAsked();
   return true;
 }
 
 void TGLContext3D::DeviceEndScene() {
   // The samples are resolved where the image goes: straight into the window when presented,
   // or into a read-back target for a bitmap. A separate resolve here would cost one more
-  // full-screen pass per frame.
-  glBindVertexArray(0);
-  glUseProgram(0);
-  glBindSampler(0, 0);
-  SetClipRange(false);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // full-screen pass per frame. The state stays as the frame left it: whoever draws next sets
+  // what it needs through the same state (the window's painter gets its defaults back).
 }
 
 void TGLContext3D::DeviceClear(unsigned targets, TAlphaColor color, float depth,
@@ -267,26 +258,21 @@ void TGLContext3D::DeviceClear(unsigned targets, TAlphaColor color, float depth,
     // translucent colour would otherwise lay more colour over the window than its alpha
     // allows. Transparent and opaque colours are unchanged by this.
     const TColorFloats c = ColorToFloats(color);
-    glClearColor(c.R * c.A, c.G * c.A, c.B * c.A, c.A);
+    State().ClearColor(c.R * c.A, c.G * c.A, c.B * c.A, c.A);
     mask |= GL_COLOR_BUFFER_BIT;
   }
   if (targets & ctDepth) {
-    glClearDepth(depth);
+    State().ClearDepth(depth);
     mask |= GL_DEPTH_BUFFER_BIT;
   }
   if (targets & ctStencil) {
-    glClearStencil(static_cast<GLint>(stencil));
+    State().ClearStencil(static_cast<GLint>(stencil));
     mask |= GL_STENCIL_BUFFER_BIT;
   }
-  // Clearing honours the write masks: open them for the clear and put them back.
-  GLboolean depthMask = GL_TRUE, colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-  glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-  glDepthMask(GL_TRUE);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  // Clearing honours the write masks: open. The next draw puts back what the pass asked for.
+  State().DepthMask(true);
+  State().ColorMask(true);
   InLimit([mask] { glClear(mask); });
-  glDepthMask(depthMask);
-  glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
 }
 
 void TGLContext3D::DeviceSetContextState(TContextState state) {
@@ -294,74 +280,80 @@ void TGLContext3D::DeviceSetContextState(TContextState state) {
     case TContextState::cs2DScene:
     case TContextState::cs3DScene:
       break;  // the context picks the matrices
-    // The depth test stays enabled so that writing alone still works: "off" lets every
-    // fragment pass.
     case TContextState::csZTestOn:
-      glDepthFunc(GL_LEQUAL);
+      FAsked.DepthTest = true;
       break;
     case TContextState::csZTestOff:
-      glDepthFunc(GL_ALWAYS);
+      FAsked.DepthTest = false;
       break;
     case TContextState::csZWriteOn:
-      glDepthMask(GL_TRUE);
+      FAsked.DepthWrite = true;
       break;
     case TContextState::csZWriteOff:
-      glDepthMask(GL_FALSE);
+      FAsked.DepthWrite = false;
       break;
     case TContextState::csAlphaBlendOn:
-      glEnable(GL_BLEND);
-      FBlend = true;
+      FAsked.Blend = true;
       break;
     case TContextState::csAlphaBlendOff:
-      glDisable(GL_BLEND);
-      FBlend = false;
+      FAsked.Blend = false;
       break;
     case TContextState::csStencilOn:
-      glEnable(GL_STENCIL_TEST);
+      FAsked.Stencil = true;
       break;
     case TContextState::csStencilOff:
-      glDisable(GL_STENCIL_TEST);
+      FAsked.Stencil = false;
       break;
     case TContextState::csColorWriteOn:
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      FAsked.ColorWrite = true;
       break;
     case TContextState::csColorWriteOff:
-      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      FAsked.ColorWrite = false;
       break;
     case TContextState::csScissorOn:
-      glScissor(0, 0, FBuffer.Width, FBuffer.Height);
-      glEnable(GL_SCISSOR_TEST);
+      FAsked.Scissor = true;
       break;
     case TContextState::csScissorOff:
-      glDisable(GL_SCISSOR_TEST);
+      FAsked.Scissor = false;
       break;
     case TContextState::csFrontFace:
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_BACK);
+      FAsked.Cull = GL_BACK;
       break;
     case TContextState::csBackFace:
-      glEnable(GL_CULL_FACE);
-      glCullFace(GL_FRONT);
+      FAsked.Cull = GL_FRONT;
       break;
     case TContextState::csAllFace:
-      glDisable(GL_CULL_FACE);
+      FAsked.Cull = 0;
       break;
   }
+}
+
+void TGLContext3D::ApplyAsked(bool opaqueOutput) {
+  // The depth test stays enabled so that writing alone still works: "off" lets every fragment
+  // pass.
+  State().Set(TGLState::DepthTest, true);
+  State().DepthFunc(FAsked.DepthTest ? GL_LEQUAL : GL_ALWAYS);
+  State().DepthMask(FAsked.DepthWrite);
+  State().ColorMask(FAsked.ColorWrite);
+  State().Set(TGLState::Blend, FAsked.Blend && !opaqueOutput);
+  State().Set(TGLState::StencilTest, FAsked.Stencil);
+  State().Set(TGLState::ScissorTest, FAsked.Scissor);
+  if (FAsked.Scissor) State().Scissor(0, 0, FBuffer.Width, FBuffer.Height);
+  State().Set(TGLState::CullFace, FAsked.Cull != 0);
+  if (FAsked.Cull) State().CulledFace(FAsked.Cull);
 }
 
 void TGLContext3D::DeviceDrawTriangles(const TMeshData& mesh, const TShaderInputs& inputs) {
   TGLProgram* program = FDevice->Program(inputs.VertexProgram, inputs.PixelProgram);
   if (!program) return;
-  glUseProgram(program->Name());
+  ApplyAsked(inputs.OpaqueOutput);
+  State().UseProgram(program->Name());
   program->SetInputs(inputs);
   const auto* texture = dynamic_cast<const TGLTextureHandle*>(inputs.Texture0);
-  glBindTexture(GL_TEXTURE_2D,
-                texture && texture->IsValid() ? texture->Name() : FDevice->TransparentTexture());
+  State().BindTexture(GL_TEXTURE_2D, texture && texture->IsValid() ? texture->Name()
+                                                                   : FDevice->TransparentTexture());
   FDevice->BindMesh(mesh);
-  const bool skipBlend = inputs.OpaqueOutput && FBlend;
-  if (skipBlend) glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
-  if (skipBlend) glEnable(GL_BLEND);
 }
 
 void TGLContext3D::Present(const TPresentTarget& target) {
@@ -374,54 +366,54 @@ void TGLContext3D::Present(const TPresentTarget& target) {
   const int x = target.Left, y = target.FramebufferHeight - target.Top - h;
   // An opaque image at the framebuffer's corner is resolved straight into it: a multisample
   // resolve must keep its rectangle, and a framebuffer whose format differs refuses it (the
-  // shader pass then does the work).
+  // shader pass then does the work). Whether it refuses is learnt at the first try, for each
+  // framebuffer and sample count, so that no frame after it asks GL for errors.
   const bool fullSize = FBuffer.Width == w && FBuffer.Height == h;
   if (target.Replace && x == 0 && y == 0 && fullSize) {
-    while (glGetError() != GL_NO_ERROR) {
+    const TCopyTarget key{target.Framebuffer, FSamples};
+    auto known = std::find_if(FCopyTargets.begin(), FCopyTargets.end(),
+                              [&](const auto& entry) { return entry.first == key; });
+    if (known == FCopyTargets.end() || known->second) {
+      const bool first = known == FCopyTargets.end();
+      if (first)
+        while (glGetError() != GL_NO_ERROR) {
+        }
+      State().BindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer);
+      State().BindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer);
+      State().Set(TGLState::ScissorTest, false);
+      State().ColorMask(true);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      if (first) FCopyTargets.emplace_back(key, glGetError() == GL_NO_ERROR);
+      State().BindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+      if (!first || FCopyTargets.back().second) return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    const bool copied = glGetError() == GL_NO_ERROR;
-    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
-    if (copied) return;
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glEnable(GL_BLEND);
-  glBlendEquationSeparate(GL_FUNC_ADD, GL_FUNC_ADD);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program->Name());
+  State().BindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
+  State().Set(TGLState::DepthTest, false);
+  State().Set(TGLState::CullFace, false);
+  State().Set(TGLState::ScissorTest, false);
+  State().Set(TGLState::StencilTest, false);
+  State().ColorMask(true);
+  State().Set(TGLState::Blend, true);
+  State().BlendPremultiplied();
+  State().UseProgram(program->Name());
   glUniform2i(program->Location("Origin"), x, y);
   glUniform2f(program->Location("Scale"), static_cast<float>(FBuffer.Width) / static_cast<float>(w),
               static_cast<float>(FBuffer.Height) / static_cast<float>(h));
   glUniform1f(program->Location("Opacity"), target.Opacity);
   glUniform1i(program->Location("Image"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, 0);
-  const GLenum kind = FSamples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
-  glBindTexture(kind, FColor);
-  glBindVertexArray(FDevice->EmptyVao());
+  State().BindSampler(0);
+  State().BindTexture(FSamples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, FColor);
+  State().BindVertexArray(FDevice->EmptyVao());
   // The pixels are found from their window position, so the rectangle may be covered in
   // pieces: a viewport larger than the device's is cut down to it, leaving the rest undrawn.
   const int tile =
       FDevice->MaxRenderTargetSize() > 0 ? FDevice->MaxRenderTargetSize() : std::max(w, h);
   for (int ty = 0; ty < h; ty += tile)
     for (int tx = 0; tx < w; tx += tile) {
-      glViewport(x + tx, y + ty, std::min(tile, w - tx), std::min(tile, h - ty));
+      State().Viewport(x + tx, y + ty, std::min(tile, w - tx), std::min(tile, h - ty));
       glDrawArrays(GL_TRIANGLES, 0, 3);
     }
-  // Leave the state as the window's painter expects it.
-  glBindVertexArray(0);
-  glBindTexture(kind, 0);
-  glUseProgram(0);
-  glDisable(GL_BLEND);
 }
 
 void TGLContext3D::DeviceCopyToBitmap(TTextureImage& bitmap, const TPixelRect& rect) {
@@ -430,11 +422,10 @@ void TGLContext3D::DeviceCopyToBitmap(TTextureImage& bitmap, const TPixelRect& r
   const int w = FBuffer.Width, h = FBuffer.Height;
   // Resolve into a single-sample target, then read it back.
   GLuint resolved = 0, texture = 0;
-  MakePlainTarget(w, h, resolved, texture);
-  Resolve(FFramebuffer, resolved, w, h);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
-  glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+  MakePlainTarget(State(), w, h, resolved, texture);
+  Resolve(State(), FFramebuffer, resolved, w, h);
+  State().BindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
+  State().PackTightly();
   if (w == Width() && h == Height()) {
     std::vector<std::uint8_t> rows(bitmap.Pixels.size());
     glReadPixels(rect.Left, h - rect.Top - rect.Height, rect.Width, rect.Height, GL_RGBA,
@@ -460,18 +451,19 @@ void TGLContext3D::DeviceCopyToBitmap(TTextureImage& bitmap, const TPixelRect& r
                     4);
     }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glDeleteFramebuffers(1, &resolved);
-  glDeleteTextures(1, &texture);
+  State().DeleteFramebuffer(resolved);
+  State().DeleteTexture(texture);
 }
 
 }  // namespace
 
 std::vector<unsigned> MakeTexturesFromBands(
     std::span<const std::shared_ptr<const TTextureBands>> sources) {
+  // A context of its own (another thread's): its state starts unknown.
+  TGLState state;
   std::vector<unsigned> names;
   for (const auto& source : sources)
-    names.push_back(source ? MakeTextureFromBands(*source) : 0);
+    names.push_back(source ? MakeTextureFromBands(state, *source) : 0);
   // Another context may draw with them only once they are complete.
   glFinish();
   return names;
@@ -479,6 +471,38 @@ std::vector<unsigned> MakeTexturesFromBands(
 
 std::unique_ptr<TDeviceHandle> AdoptTexture(unsigned name, int width, int height) {
   return TGLDevice::Current()->AdoptTexture(name, width, height);
+}
+
+void SelectGLState(const void* glContext) {
+  TGLDevice::Current()->SelectState(glContext);
+}
+
+void ForgetGLState() {
+  if (TGLDevice* device = TGLDevice::IfMade()) device->State().Forget();
+}
+
+void ClearWindow(unsigned framebuffer, int width, int height, const float (&color)[4]) {
+  const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
+  TGLState& state = device->State();
+  state.RestoreDefaults(device->HasClipControl(), framebuffer, width, height);
+  state.ClearColor(color[0], color[1], color[2], color[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void HandOverToPainter(unsigned framebuffer, int width, int height) {
+  const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
+  device->State().RestoreDefaults(device->HasClipControl(), framebuffer, width, height);
+}
+
+void TakeBackFromPainter(unsigned framebuffer, int width, int height) {
+  const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
+  device->State().Forget();
+  device->State().RestoreDefaults(device->HasClipControl(), framebuffer, width, height);
+}
+
+TPixelSize MaxViewportSize() {
+  const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
+  return {device->MaxViewportWidth(), device->MaxViewportHeight()};
 }
 
 std::unique_ptr<TContext3D> CreateGLContext3D(int width, int height, int samples) {

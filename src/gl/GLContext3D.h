@@ -24,6 +24,26 @@ std::unique_ptr<TContext3D> CreateGLContext3D(int width, int height, int samples
 // Frees the shared device objects of the current GL context (see above).
 void ReleaseGLDevice();
 
+// The device knows the GL state of each GL context it draws on instead of reading it back
+// (see TGLState): the window whose GL context was made current names it here, by any address
+// unique to it (its Qt context); without a call, all use one state (a headless context).
+void SelectGLState(const void* glContext);
+// Someone drew on the current GL context other than through the device (a test, a probe): the
+// device writes every piece of state again at its next use.
+void ForgetGLState();
+
+// A window's own drawing on the current GL context, with the state the device knows:
+// ClearWindow clears its framebuffer (`color` straight RGBA), leaving GL's defaults. Qt's
+// painter expects those defaults: HandOverToPainter puts them back before it paints (writing
+// only what differs), TakeBackFromPainter after it (writing everything: the painter may have
+// changed anything). `framebuffer` is the window's, of width x height pixels.
+void ClearWindow(unsigned framebuffer, int width, int height, const float (&color)[4]);
+void HandOverToPainter(unsigned framebuffer, int width, int height);
+void TakeBackFromPainter(unsigned framebuffer, int width, int height);
+
+// The largest viewport of the current GL context (asked once, when the device is made).
+TPixelSize MaxViewportSize();
+
 // Textures made ahead on another thread, on a GL context of its own that shares objects with
 // the window's: MakeTexturesFromBands (with that context current) fills one texture per
 // source band by band and returns when the GL has finished with them; their names are then

@@ -31,6 +31,37 @@ bool HasExtension(std::string_view name) {
 
 }  // namespace
 
+namespace {
+
+// A new texture of one level at full size (RGBA8), filled from `pixels` (packed premultiplied
+// RGBA rows, row 0 at t = 0) or left undefined when `pixels` is null.
+GLuint NewTexture(TGLState& state, int width, int height, const void* pixels) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  state.BindTexture(GL_TEXTURE_2D, name);
+  state.PackTightly();
+  // One level: no mipmaps.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  return name;
+}
+
+// Fills the texture `name` (as large as the picture) band by band through one band's buffer.
+// A band that cannot be read is filled transparent.
+void FillFromBands(TGLState& state, GLuint name, const TTextureBands& bands) {
+  std::vector<std::uint8_t> band(static_cast<std::size_t>(bands.BandRows()) * bands.Width() * 4);
+  state.BindTexture(GL_TEXTURE_2D, name);
+  state.PackTightly();
+  for (int i = 0; i < bands.BandCount(); ++i) {
+    if (!bands.ReadBand(i, band)) std::fill(band.begin(), band.end(), std::uint8_t{0});
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, i * bands.BandRows(), bands.Width(), bands.RowsIn(i),
+                    GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+  }
+}
+
+}  // namespace
+
 // --- handles ---------------------------------------------------------------------------------
 
 TGLTextureHandle::~TGLTextureHandle() {
@@ -80,11 +111,26 @@ std::shared_ptr<TGLDevice> TGLDevice::Current() {
   return device;
 }
 
+TGLDevice* TGLDevice::IfMade() {
+  return CurrentDevice().get();
+}
+
+void TGLDevice::SelectState(const void* glContext) {
+  auto it = std::find_if(FStates.begin(), FStates.end(),
+                         [&](const auto& entry) { return entry.first == glContext; });
+  if (it == FStates.end()) {
+    FStates.emplace_back(glContext, std::make_unique<TGLState>());
+    it = FStates.end() - 1;
+  }
+  FState = it->second.get();
+}
+
 void TGLDevice::Release() {
   CurrentDevice().reset();
 }
 
 TGLDevice::TGLDevice() {
+  SelectState(nullptr);
   GLint major = 0, minor = 0;
   glGetIntegerv(GL_MAJOR_VERSION, &major);
   glGetIntegerv(GL_MINOR_VERSION, &minor);
@@ -92,6 +138,7 @@ TGLDevice::TGLDevice() {
   FClipControl = version >= 45 || HasExtension("GL_ARB_clip_control");
 
   FMaxRenderTargetSize = QueryMaxRenderTargetSize();
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, FMaxViewport);
 
   GLint maxSamples = 1, maxColor = 1, maxDepth = 1;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
@@ -116,11 +163,7 @@ TGLDevice::TGLDevice() {
   glSamplerParameteri(FSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   const std::uint8_t transparent[4] = {0, 0, 0, 0};
-  glGenTextures(1, &FTransparentTexture);
-  glBindTexture(GL_TEXTURE_2D, FTransparentTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, transparent);
-  glBindTexture(GL_TEXTURE_2D, 0);
+  FTransparentTexture = NewTexture(*FState, 1, 1, transparent);
 
   glGenVertexArrays(1, &FEmptyVao);
 }
@@ -128,12 +171,12 @@ TGLDevice::TGLDevice() {
 TGLDevice::~TGLDevice() {
   FreeDeferred();
   for (TLinked& linked : FPrograms)
-    glDeleteProgram(linked.Program->Name());
+    FState->DeleteProgram(linked.Program->Name());
   for (auto& [name, shader] : FShaders)
     glDeleteShader(shader);
   glDeleteSamplers(1, &FSampler);
-  glDeleteTextures(1, &FTransparentTexture);
-  glDeleteVertexArrays(1, &FEmptyVao);
+  FState->DeleteTexture(FTransparentTexture);
+  FState->DeleteVertexArray(FEmptyVao);
 }
 
 int TGLDevice::SupportedSamples(int asked) const {
@@ -186,92 +229,53 @@ TGLProgram* TGLDevice::Program(std::string_view vertex, std::string_view pixel) 
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     std::fprintf(stderr, "program %.*s + %.*s: %s\n", static_cast<int>(vertex.size()),
                  vertex.data(), static_cast<int>(pixel.size()), pixel.data(), log);
-    glDeleteProgram(program);
+    FState->DeleteProgram(program);
     return nullptr;
   }
   auto linked = std::make_unique<TGLProgram>(program);
   TGLProgram* result = linked.get();
   // "texture0" always reads texture unit 0.
-  glUseProgram(program);
+  FState->UseProgram(program);
   if (const GLint unit = result->Location("texture0"); unit >= 0) glUniform1i(unit, 0);
   FPrograms.push_back({std::string(vertex), std::string(pixel), std::move(linked)});
   return result;
 }
 
-namespace {
-
-// A new texture of one level at full size (RGBA8), filled from `pixels` (packed premultiplied
-// RGBA rows, row 0 at t = 0) or left undefined when `pixels` is null.
-GLuint NewTexture(int width, int height, const void* pixels) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  // One level: no mipmaps.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  return name;
-}
-
-void UnpackTightly() {
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-}
-
-// Fills the texture `name` (as large as the picture) band by band through one band's buffer.
-// A band that cannot be read is filled transparent.
-void FillFromBands(GLuint name, const TTextureBands& bands) {
-  std::vector<std::uint8_t> band(static_cast<std::size_t>(bands.BandRows()) * bands.Width() * 4);
-  glBindTexture(GL_TEXTURE_2D, name);
-  for (int i = 0; i < bands.BandCount(); ++i) {
-    if (!bands.ReadBand(i, band)) std::fill(band.begin(), band.end(), std::uint8_t{0});
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, i * bands.BandRows(), bands.Width(), bands.RowsIn(i),
-                    GL_RGBA, GL_UNSIGNED_BYTE, band.data());
-  }
-  glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-}  // namespace
-
-GLuint MakeTextureFromBands(const TTextureBands& bands) {
-  UnpackTightly();
-  const GLuint name = NewTexture(bands.Width(), bands.Height(), nullptr);
-  FillFromBands(name, bands);
+GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands) {
+  const GLuint name = NewTexture(state, bands.Width(), bands.Height(), nullptr);
+  FillFromBands(state, name, bands);
   return name;
 }
 
 std::unique_ptr<TDeviceHandle> TGLDevice::UploadTexture(const TTextureImage& image,
                                                         std::unique_ptr<TDeviceHandle> old) {
   auto* reuse = dynamic_cast<TGLTextureHandle*>(old.get());
-  UnpackTightly();
   if (reuse && reuse->IsValid() && reuse->Width() == image.Width &&
       reuse->Height() == image.Height) {
-    glBindTexture(GL_TEXTURE_2D, reuse->Name());
+    FState->BindTexture(GL_TEXTURE_2D, reuse->Name());
+    FState->PackTightly();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.Width, image.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     image.Pixels.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
     reuse->Renew();
     return old;
   }
   old.reset();
-  const GLuint name = NewTexture(image.Width, image.Height, image.Pixels.data());
+  const GLuint name = NewTexture(*FState, image.Width, image.Height, image.Pixels.data());
   return std::make_unique<TGLTextureHandle>(weak_from_this(), name, image.Width, image.Height);
 }
 
 std::unique_ptr<TDeviceHandle> TGLDevice::UploadTextureBands(const TTextureBands& bands,
                                                              std::unique_ptr<TDeviceHandle> old) {
   auto* reuse = dynamic_cast<TGLTextureHandle*>(old.get());
-  UnpackTightly();
   if (reuse && reuse->IsValid() && reuse->Width() == bands.Width() &&
       reuse->Height() == bands.Height()) {
-    FillFromBands(reuse->Name(), bands);
+    FillFromBands(*FState, reuse->Name(), bands);
     reuse->Renew();
     return old;
   }
   old.reset();
-  const GLuint name = NewTexture(bands.Width(), bands.Height(), nullptr);
-  FillFromBands(name, bands);
+  const GLuint name = NewTexture(*FState, bands.Width(), bands.Height(), nullptr);
+  FillFromBands(*FState, name, bands);
   return std::make_unique<TGLTextureHandle>(weak_from_this(), name, bands.Width(), bands.Height());
 }
 
@@ -290,8 +294,9 @@ void TGLDevice::BindMesh(const TMeshData& mesh) {
     glGenVertexArrays(1, &handle->Vao);
     glGenBuffers(1, &handle->VertexBuffer);
     glGenBuffers(1, &handle->IndexBuffer);
-    glBindVertexArray(handle->Vao);
-    glBindBuffer(GL_ARRAY_BUFFER, handle->VertexBuffer);
+    FState->BindVertexArray(handle->Vao);
+    FState->BindArrayBuffer(handle->VertexBuffer);
+    // The index buffer's binding belongs to the vertex array.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, handle->IndexBuffer);
     const auto stride = static_cast<GLsizei>(sizeof(TMeshVertex));
     glEnableVertexAttribArray(0);
@@ -304,10 +309,10 @@ void TGLDevice::BindMesh(const TMeshData& mesh) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(TMeshVertex, TexCoord0)));
   } else {
-    glBindVertexArray(handle->Vao);
+    FState->BindVertexArray(handle->Vao);
   }
   if (handle->Version != mesh.Version()) {
-    glBindBuffer(GL_ARRAY_BUFFER, handle->VertexBuffer);
+    FState->BindArrayBuffer(handle->VertexBuffer);
     glBufferData(GL_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.VertexBuffer().size() * sizeof(TMeshVertex)),
                  mesh.VertexBuffer().data(), GL_STATIC_DRAW);
@@ -326,12 +331,12 @@ void TGLDevice::DeferDelete(GLuint texture, GLuint vao, GLuint buffer1, GLuint b
 }
 
 void TGLDevice::FreeDeferred() {
-  if (!FDeadTextures.empty())
-    glDeleteTextures(static_cast<GLsizei>(FDeadTextures.size()), FDeadTextures.data());
-  if (!FDeadVaos.empty())
-    glDeleteVertexArrays(static_cast<GLsizei>(FDeadVaos.size()), FDeadVaos.data());
-  if (!FDeadBuffers.empty())
-    glDeleteBuffers(static_cast<GLsizei>(FDeadBuffers.size()), FDeadBuffers.data());
+  for (GLuint texture : FDeadTextures)
+    FState->DeleteTexture(texture);
+  for (GLuint vao : FDeadVaos)
+    FState->DeleteVertexArray(vao);
+  for (GLuint buffer : FDeadBuffers)
+    FState->DeleteBuffer(buffer);
   FDeadTextures.clear();
   FDeadVaos.clear();
   FDeadBuffers.clear();

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "gl/GLState.h"
 #include "scene/render/DeviceHandle.h"
 #include "scene/render/ShaderInputs.h"
 
@@ -32,8 +33,8 @@ class TGLDevice;
 int QueryMaxRenderTargetSize();
 
 // A new one-level RGBA8 texture filled band by band from `bands`, on the current GL context
-// (any thread); its name.
-GLuint MakeTextureFromBands(const TTextureBands& bands);
+// (any thread), whose state `state` knows; its name.
+GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands);
 
 // A linked program and the locations of its inputs by name.
 class TGLProgram {
@@ -81,16 +82,26 @@ class TGLDevice : public std::enable_shared_from_this<TGLDevice> {
  public:
   // The device of the current GL context, made on first use.
   static std::shared_ptr<TGLDevice> Current();
+  // The device when it was made, else null (nothing is made).
+  static TGLDevice* IfMade();
   static void Release();
 
   TGLDevice();
   ~TGLDevice();
+
+  // The state of the GL context current now, as every drawing context of this device sets it;
+  // SelectState names that context (see SelectGLState).
+  TGLState& State() { return *FState; }
+  void SelectState(const void* glContext);
 
   // Clip space depth 0..1 through glClipControl; false means the vertex programs remap it.
   bool HasClipControl() const { return FClipControl; }
   // The most pixels a side of a render target: the least of the largest texture, renderbuffer
   // and viewport the device takes (a target beyond it is never complete).
   int MaxRenderTargetSize() const { return FMaxRenderTargetSize; }
+  // The largest viewport, width and height.
+  int MaxViewportWidth() const { return FMaxViewport[0]; }
+  int MaxViewportHeight() const { return FMaxViewport[1]; }
   // The sample count to use for `asked`: it, or the next lower supported one down to 2, else 1.
   int SupportedSamples(int asked) const;
 
@@ -120,7 +131,11 @@ class TGLDevice : public std::enable_shared_from_this<TGLDevice> {
  private:
   GLuint Compile(GLenum stage, std::string_view name);
 
+  // Each GL context has a state of its own; FState is the current one's.
+  std::vector<std::pair<const void*, std::unique_ptr<TGLState>>> FStates;
+  TGLState* FState = nullptr;
   bool FClipControl = false;
+  GLint FMaxViewport[2] = {0, 0};
   std::vector<int> FSampleCounts;  // supported counts above 1, when the device can tell
   int FMaxSamples = 1;
   int FMaxRenderTargetSize = 0;

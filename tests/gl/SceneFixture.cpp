@@ -103,11 +103,14 @@ TTargetFramebuffer::TTargetFramebuffer(int width, int height) : FWidth(width), F
   glBindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, FTexture, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Drawn here without the device: it writes its state again at its next use.
+  ForgetGLState();
 }
 
 TTargetFramebuffer::~TTargetFramebuffer() {
   glDeleteFramebuffers(1, &FFramebuffer);
   glDeleteTextures(1, &FTexture);
+  ForgetGLState();
 }
 
 void TTargetFramebuffer::Clear(float r, float g, float b, float a) {
@@ -116,6 +119,7 @@ void TTargetFramebuffer::Clear(float r, float g, float b, float a) {
   glClearColor(r, g, b, a);
   glClear(GL_COLOR_BUFFER_BIT);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ForgetGLState();
 }
 
 TTextureImage TTargetFramebuffer::Read() const {
@@ -125,6 +129,7 @@ TTextureImage TTargetFramebuffer::Read() const {
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, FWidth, FHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ForgetGLState();
   const size_t stride = static_cast<size_t>(FWidth) * 4;
   for (int y = 0; y < FHeight; ++y)
     std::memcpy(image.Pixel(0, y), &rows[static_cast<size_t>(FHeight - 1 - y) * stride], stride);

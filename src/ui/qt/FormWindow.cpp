@@ -429,23 +429,24 @@ void TFormWindow::paintGL() {
   // A paint asked for before the window was hidden.
   if (!Drawable()) return;
   FSinceFrame.start();
-  QOpenGLFunctions* gl = context()->functions();
+  scene::gl::SelectGLState(context());
   const qreal scale = devicePixelRatio();
   const int pixelWidth = qRound(width() * scale), pixelHeight = qRound(height() * scale);
   if (FFramePainter) {
     FFramePainter(defaultFramebufferObject(), pixelWidth, pixelHeight);
+    // It drew with GL of its own.
+    scene::gl::ForgetGLState();
     emit FramePresented();
     return;
   }
-  gl->glViewport(0, 0, pixelWidth, pixelHeight);
   // A gradient is painted with the 2D layer; the clear shows its first colour meanwhile.
   TAlphaColor fill = claBlack;
   if (FForm)
     fill = FForm->Fill().Kind == TBrushKind::Gradient ? FForm->Fill().Gradient.ColorAt(0)
                                                       : FForm->FillColor();
-  gl->glClearColor(((fill >> 16) & 0xFF) / 255.0f, ((fill >> 8) & 0xFF) / 255.0f,
-                   (fill & 0xFF) / 255.0f, ((fill >> 24) & 0xFF) / 255.0f);
-  gl->glClear(GL_COLOR_BUFFER_BIT);
+  const float clearColor[4] = {((fill >> 16) & 0xFF) / 255.0f, ((fill >> 8) & 0xFF) / 255.0f,
+                               (fill & 0xFF) / 255.0f, ((fill >> 24) & 0xFF) / 255.0f};
+  scene::gl::ClearWindow(defaultFramebufferObject(), pixelWidth, pixelHeight, clearColor);
   if (FForm) {
     FForm->PrepareToPaint();
     // A solid opaque fill is what lies under the views: they may replace it instead of
@@ -457,39 +458,12 @@ void TFormWindow::paintGL() {
   emit FramePresented();
 }
 
-void TFormWindow::ResetGLState(int pixelWidth, int pixelHeight) {
-  // The 3D device sets the state of each of its passes itself; Qt's paint engine sets what it
-  // uses but takes these as GL's defaults: no sampler objects (they would override its
-  // textures' filtering), no vertex array, program or buffers bound, no depth, stencil,
-  // scissor or culling, unpacking of tightly packed rows.
-  QOpenGLExtraFunctions* gl = context()->extraFunctions();
-  gl->glBindFramebuffer(GL_FRAMEBUFFER, defaultFramebufferObject());
-  gl->glViewport(0, 0, pixelWidth, pixelHeight);
-  for (GLuint unit = 0; unit < 8; ++unit)
-    gl->glBindSampler(unit, 0);
-  gl->glActiveTexture(GL_TEXTURE0);
-  gl->glBindVertexArray(0);
-  gl->glUseProgram(0);
-  gl->glBindBuffer(GL_ARRAY_BUFFER, 0);
-  gl->glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
-  gl->glDisable(GL_DEPTH_TEST);
-  gl->glDisable(GL_CULL_FACE);
-  gl->glDisable(GL_SCISSOR_TEST);
-  gl->glDisable(GL_STENCIL_TEST);
-  gl->glDisable(GL_BLEND);
-  gl->glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  gl->glDepthMask(GL_TRUE);
-  gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  gl->glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  gl->glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-  gl->glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-}
-
 void TFormWindow::WithDevice(const std::function<void()>& draw) {
   // The window's GL context exists once the window was shown; a form never shown has
   // nothing to draw with.
   if (!context()) return;
   makeCurrent();
+  scene::gl::SelectGLState(context());
   if (FForm) FForm->PrepareToPaint();
   draw();
   doneCurrent();
@@ -501,16 +475,15 @@ void TFormWindow::PaintOnto(scene::TTextureImage& picture, float scale, TPointF 
 }
 
 QSize TFormWindow::MaxViewport() {
-  if (FMaxViewport.isEmpty()) {
-    GLint dims[2] = {0, 0};
-    context()->functions()->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
-    FMaxViewport = QSize(dims[0] > 0 ? dims[0] : NoSizeLimit, dims[1] > 0 ? dims[1] : NoSizeLimit);
-  }
-  return FMaxViewport;
+  const scene::TPixelSize dims = scene::gl::MaxViewportSize();
+  return QSize(dims.Width > 0 ? dims.Width : NoSizeLimit,
+               dims.Height > 0 ? dims.Height : NoSizeLimit);
 }
 
 void TFormWindow::Paint2D(int pixelWidth, int pixelHeight) {
-  ResetGLState(pixelWidth, pixelHeight);
+  // The 3D device sets the state of each of its passes itself; Qt's paint engine sets what it
+  // uses but takes GL's defaults for the rest.
+  scene::gl::HandOverToPainter(defaultFramebufferObject(), pixelWidth, pixelHeight);
   {
     // Qt's engine sets a viewport of the window's size. A device whose viewports are smaller
     // cuts it down, which would squeeze the whole layer towards the top left, away from the 3D
@@ -528,8 +501,8 @@ void TFormWindow::Paint2D(int pixelWidth, int pixelHeight) {
     TQtPainter qtPainter(painter, FPaintCache);
     FForm->Paint2D(qtPainter);
   }
-  // The same defaults for the next frame's clear and passes, whatever the engine left.
-  ResetGLState(pixelWidth, pixelHeight);
+  // The device knows the state again, whatever the engine left.
+  scene::gl::TakeBackFromPainter(defaultFramebufferObject(), pixelWidth, pixelHeight);
 }
 
 QAccessibleInterface* TFormWindow::accessibleRoot() const {
