@@ -1,5 +1,6 @@
 #include "app/RecordingProgress.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -24,7 +25,38 @@ std::string ProgressText(long done, long total, long rateFrames, double rateSeco
   return text;
 }
 
-TRecordingProgress::TRecordingProgress(long total, bool shown) : FTotal(total), FShown(shown) {}
+namespace {
+
+class TStandardErrorTerminal : public IProgressTerminal {
+ public:
+  int Columns() const override {
+    winsize size{};
+    return ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 ? size.ws_col : 0;
+  }
+  void Put(const std::string& bytes) override {
+    std::fputs(bytes.c_str(), stderr);
+    std::fflush(stderr);
+  }
+};
+
+}  // namespace
+
+IProgressTerminal& StandardErrorTerminal() {
+  static TStandardErrorTerminal terminal;
+  return terminal;
+}
+
+std::string FittedLine(const std::string& text, int columns) {
+  if (columns <= 0) return text;
+  // The text is ASCII: one byte a column.
+  return text.substr(0, static_cast<std::size_t>(columns - 1));
+}
+
+TRecordingProgress::TRecordingProgress(long total, bool shown)
+    : FTotal(total), FTerminal(StandardErrorTerminal()), FShown(shown) {}
+
+TRecordingProgress::TRecordingProgress(long total, IProgressTerminal& terminal)
+    : FTotal(total), FTerminal(terminal), FShown(true) {}
 
 TRecordingProgress::~TRecordingProgress() {
   Clear();
@@ -53,15 +85,16 @@ void TRecordingProgress::Finishing() {
 
 void TRecordingProgress::Write(const std::string& text) {
   // Back to the line's start, the text, and the rest of the line wiped.
-  std::fprintf(stderr, "\rorvane: recording %s\033[K", text.c_str());
-  std::fflush(stderr);
+  std::string line = "\r";
+  line += FittedLine("orvane: recording " + text, FTerminal.Columns());
+  line += "\033[K";
+  FTerminal.Put(line);
   FWritten = true;
 }
 
 void TRecordingProgress::Clear() {
   if (!FWritten) return;
-  std::fputs("\r\033[K", stderr);
-  std::fflush(stderr);
+  FTerminal.Put("\r\033[K");
   FWritten = false;
 }
 
