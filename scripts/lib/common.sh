@@ -31,6 +31,8 @@ ORVANE_TEST_PACKAGES=(
   clang libclang-rt-dev
   # virtual displays, driving them, their monitors (xrandr) and capturing them
   xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev imagemagick
+  # a terminal of a given width, whose rows the recording's progress line is checked on
+  tmux
   # Wayland: a headless compositor for the end-to-end test, and Qt's Wayland platform plugin
   weston qt6-wayland
   # a screen reader's view: the accessibility bus and Python's client of it

@@ -247,5 +247,34 @@ TEST_F(Recording, ATerminalSeesOneProgressLineThatUpdates) {
   EXPECT_EQ(screen.substr(screen.size() - 4), "\r\033[K") << "wiped at the end";
 }
 
+// On a terminal narrower than the line (50 columns, in tmux) the line is cut to fit: no update
+// wraps onto a row of its own, and the end leaves every row empty.
+TEST_F(Recording, ANarrowTerminalKeepsTheLineOnOneRowAndIsLeftClean) {
+  if (std::system("command -v tmux >/dev/null") != 0) GTEST_SKIP() << "no tmux";
+  const std::string socket = PathOf("tmux"), screen = PathOf("screen.txt");
+  const std::string status = PathOf("status");
+  // In the pane: the recording, then the pane's rows as they are once it has ended.
+  const std::string pane = std::string(ORVANE_BINARY) + " --record " + PathOf("clip.gif") +
+                           " --seconds 2 --fps 10 --size 160x90; s=$?; tmux -S " + socket +
+                           " capture-pane -p > " + screen + "; echo $s > " + status + ".part; mv " +
+                           status + ".part " + status;
+  ASSERT_EQ(
+      std::system(("tmux -S " + socket + " -f /dev/null new-session -d -x 50 -y 20 '" + pane + "'")
+                      .c_str()),
+      0);
+  QFile ended(QString::fromStdString(status));
+  for (int i = 0; i < 1200 && !ended.exists(); ++i)
+    std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(std::system(("tmux -S " + socket + " kill-server 2>/dev/null; true").c_str()), 0);
+  ASSERT_TRUE(ended.open(QIODevice::ReadOnly)) << "the recording did not end in two minutes";
+  EXPECT_EQ(ended.readAll().toStdString(), "0\n");
+  QFile rows(QString::fromStdString(screen));
+  ASSERT_TRUE(rows.open(QIODevice::ReadOnly));
+  std::vector<std::string> shown;  // the rows that hold something
+  for (const QByteArray& row : rows.readAll().split('\n'))
+    if (!row.trimmed().isEmpty()) shown.push_back(row.toStdString());
+  EXPECT_EQ(shown, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace e2e
