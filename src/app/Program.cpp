@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <span>
 
 #include "app/AboutWindow.h"
+#include "app/DisplaySetting.h"
 #include "app/HugePages.h"
 #include "app/MainWindow.h"
 #include "app/SceneTextures.h"
@@ -84,11 +86,21 @@ QIcon ProgramIcon() {
 
 int RunOrvane(int argc, char** argv, const std::function<void(ui::qt::TQtShell&)>& onLoopStarted,
               const std::function<void()>& configure) {
+  // Without a display Qt would end the process with abort() and a core dump: say what is
+  // missing and end, before the restart on huge pages.
+  const TDisplaySetting display = TDisplaySetting::OfProcess(argc, argv);
+  if (const std::string missing = display.Missing(); !missing.empty()) {
+    std::fputs(missing.c_str(), stderr);
+    return 1;
+  }
   StartWithHugePages(argv);
   // The view's multisampled colour and depth at 1920 x 1080 take 66 MB, the first textures 10.
   WarmHeap(std::size_t{80} << 20);
   ui::qt::TQtShell::PrepareGraphics();
+  // A display that is named but cannot be opened is found only by Qt's platform.
+  std::optional<TDisplayOpening> opening(std::in_place, display);
   ui::qt::TQtShell platform(argc, argv);
+  opening.reset();
   // The window's class on X11 (WM_CLASS "orvane", "Orvane": the desktop entry's StartupWMClass)
   // and the entry itself (Wayland's app id), so that docks match the window to its launcher;
   // and the program's own icon on its windows.

@@ -1,5 +1,6 @@
 // The program in odd surroundings: started without a home folder, it runs and ends as usual;
-// it runs on huge pages; its window squeezed to one pixel high and to one pixel, then given room
+// without a display, or with one that cannot be opened, it says so and ends with status 1; it
+// runs on huge pages; its window squeezed to one pixel high and to one pixel, then given room
 // again, it draws the scene again.
 #include <gtest/gtest.h>
 
@@ -29,6 +30,40 @@ TEST(Environment, WithoutAHomeFolderTheViewerRunsAndEndsThroughExit) {
   EXPECT_TRUE(ShowsTheGlidedInPlanet(screen));
   ChooseMenuRow(OpenMenuAt({1500, 150}), Exit);
   EXPECT_EQ(program->Wait(10s), 0) << program->Output();
+}
+
+// Without a display to open, the viewer says so and which (Qt alone would abort with a core
+// dump, advising to reinstall the program), points to what works without one, and ends with
+// status 1.
+TEST(Environment, WithoutADisplayTheViewerSaysSoAndEndsWithStatusOne) {
+  // A display number no X server has: it has no socket.
+  int unused = 4711;
+  while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(unused)))
+    ++unused;
+  const std::string closed = ":" + std::to_string(unused);
+  const struct {
+    const char* display;  // DISPLAY, or none
+    std::string said;
+  } rows[] = {
+      {nullptr,
+       "orvane: no display is available (DISPLAY and WAYLAND_DISPLAY are not set). "
+       "--screenshot FILE and --record FILE work without one.\n"},
+      {closed.c_str(), "orvane: the display cannot be opened (DISPLAY=" + closed +
+                           "): its server does not answer, or does not let this user in. "
+                           "--screenshot FILE and --record FILE work without one.\n"},
+  };
+  for (const auto& row : rows) {
+    std::optional<TProcess> program;
+    {
+      TEnvironmentChange display("DISPLAY", row.display), wayland("WAYLAND_DISPLAY", nullptr),
+          platform("QT_QPA_PLATFORM", nullptr);
+      program.emplace(ORVANE_BINARY);
+    }
+    EXPECT_EQ(program->Wait(20s), 1) << program->Output();
+    const std::string output = program->Output();
+    EXPECT_TRUE(output.ends_with(row.said)) << output;
+    EXPECT_EQ(output.find("Reinstalling"), std::string::npos) << output;
+  }
 }
 
 // The viewer starts itself again on huge pages (the graphics driver's 220 MB of fresh memory

@@ -1,7 +1,7 @@
 # Read by ctest after it has listed the end-to-end tests of e2e_tests (e2e_tests_TESTS):
 # their labels, costs and processor counts by name.
 # - smoke: the quick loop's few (scripts/test --quick): the window with the planet in place,
-#   the context menu's Exit, the error boxes.
+#   the context menu's Exit, the error boxes, the start without a display.
 # - optimized: run in the release build only. The menu's tests time the scene against the open
 #   menu, which a sanitized build draws too slowly for (the menu's logic runs under the
 #   sanitizers in the unit tests); the 8K screen takes over a minute under AddressSanitizer and
@@ -12,7 +12,7 @@ foreach(test IN LISTS e2e_tests_TESTS)
   set(labels e2e)
   set(processors 1)
   set(cost 10)
-  if(test MATCHES "^Shell\\.(StartSceneAfterTheGlide|ErrorInATimerTick|WithoutOpenGl33)|^Menu\\.ShiftF10")
+  if(test MATCHES "^Shell\\.(StartSceneAfterTheGlide|ErrorInATimerTick|WithoutOpenGl33)|^Menu\\.ShiftF10|^Environment\\.WithoutADisplay")
     list(APPEND labels smoke)
   endif()
   if(test MATCHES "^Menu\\.|Huge7680x4320")
