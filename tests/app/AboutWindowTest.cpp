@@ -1,6 +1,7 @@
 // The About window: its stored controls and how they look, the gradient behind them, the
 // title's shadow, the fitted picture, the link that opens the product page with a hand pointer
-// over it, and "OK", which hides the window and gives the keys back to the main window.
+// over it, and "OK", which hides the window and gives the keys back to the main window; a key
+// that closed it does nothing in the main window while it is held.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -318,6 +319,53 @@ TEST_F(AboutOverTheMainWindow, EnterSpaceAndEscapeCloseItAsOkDoes) {
     if (k.closes) {
       EXPECT_EQ(Log, (Lines{"about hides", "main becomes active"})) << k.name;
     }
+  }
+}
+
+// A key held after it closed the window goes on repeating into the main window, which comes
+// forward: the repeats do nothing there (Escape would leave full screen, Space hide the panel,
+// Enter fly to the focused button's body at every repeat); once the key is let go, a fresh
+// press acts as always.
+TEST_F(AboutOverTheMainWindow, AKeyHeldAfterItClosedTheWindowDoesNothingInTheMainWindow) {
+  const auto mainWindow = [&] {
+    return std::string(form->FullScreen() ? "full screen" : "framed") +
+           (form->Panel1->Visible() ? ", panel, " : ", no panel, ") + form->Label1->Text();
+  };
+  const struct {
+    const char* name;
+    ui::TKeyCode key;
+    char32_t keyChar;
+    int tabs;  // in the main window first: the panel's second button (Enceladus) takes the focus
+    std::string pressedAgain, repeatedThen;  // the main window then
+  } keys[] = {
+      {"Escape", ui::vkEscape, 0x1B, 0, "framed, panel, Orvane", "framed, panel, Orvane"},
+      {"Space", ui::vkSpace, U' ', 0, "full screen, no panel, Orvane",
+       "full screen, panel, Orvane"},
+      {"Enter", ui::vkReturn, U'\r', 2, "full screen, panel, Enceladus",
+       "full screen, panel, Enceladus"},
+  };
+  for (const auto& k : keys) {
+    form->SetFullScreen(true);
+    form->Panel1->SetVisible(true);
+    form->SelectBody(0);
+    for (int i = 0; i < k.tabs; ++i)
+      form->KeyDown(ui::vkTab, U'\t', 0);
+    Form1->Show();
+    Form1->KeyDown(k.key, k.keyChar, 0);
+    ASSERT_FALSE(Form1->Visible()) << k.name;
+    ASSERT_EQ(mainWindow(), "full screen, panel, Orvane") << k.name;
+    // 1.2 s held: the repeats after the first half second, at 25 a second.
+    for (int i = 0; i < 15; ++i)
+      form->KeyDown(k.key, k.keyChar, 0, true);
+    EXPECT_EQ(mainWindow(), "full screen, panel, Orvane") << k.name << " held";
+    form->KeyUp(k.key, k.keyChar);
+    form->KeyDown(k.key, k.keyChar, 0);
+    EXPECT_EQ(mainWindow(), k.pressedAgain) << k.name << " pressed again";
+    // Held in the main window from there, it repeats as ever.
+    form->KeyDown(k.key, k.keyChar, 0, true);
+    EXPECT_EQ(mainWindow(), k.repeatedThen) << k.name << " repeated then";
+    form->KeyUp(k.key, k.keyChar);
+    form->Pointer().SetFocus(nullptr);
   }
 }
 

@@ -215,16 +215,30 @@ void TFormWindow::keyPressEvent(QKeyEvent* event) {
   const TKeyPress press = KeyPressOf(event->key(), event->text(), event->modifiers());
   // A key without a code or a character (a modifier alone, an arrow) tells the form nothing.
   if (press.Key == 0 && press.KeyChar == 0) return;
-  FForm->KeyDown(press.Key, press.KeyChar, press.Shift);
+  FForm->KeyDown(press.Key, press.KeyChar, press.Shift, event->isAutoRepeat());
+}
+
+void TFormWindow::keyReleaseEvent(QKeyEvent* event) {
+  event->accept();
+  if (!FForm || event->isAutoRepeat()) return;
+  const TKeyPress release = KeyPressOf(event->key(), event->text(), event->modifiers());
+  if (release.Key == 0 && release.KeyChar == 0) return;
+  FForm->KeyUp(release.Key, release.KeyChar);
 }
 
 void TFormWindow::focusOutEvent(QFocusEvent* event) {
-  if (FForm) FPointer->Lost();
+  if (FForm) {
+    FPointer->Lost();
+    FForm->KeysLost();
+  }
   QOpenGLWindow::focusOutEvent(event);
 }
 
 void TFormWindow::hideEvent(QHideEvent* event) {
-  if (FForm) FPointer->Lost();
+  if (FForm) {
+    FPointer->Lost();
+    FForm->KeysLost();
+  }
   QOpenGLWindow::hideEvent(event);
 }
 

@@ -96,8 +96,10 @@ class TFormWindow : public QOpenGLWindow,
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
-  // Keys go to the form (see KeyPressOf); held keys repeat as presses.
+  // Keys go to the form (see KeyPressOf); held keys repeat as presses marked as repeats, and
+  // the key let go goes to the form too (the releases between repeats do not).
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "ui/window/Form.h"
 
+#include <algorithm>
+
 #include "ui/style/StyleBook.h"
 #include "ui/style/StyledControl.h"
 #include "ui/window/Control.h"
@@ -181,7 +183,21 @@ void TFormBase::Paint2D(IPainter& painter) {
     if (auto* c = dynamic_cast<TControl*>(child)) c->PaintTree(painter);
 }
 
-void TFormBase::KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift) {
+namespace {
+
+// A held key by its code, or by the character it types when it has no code (Shift may be let
+// go before the key, and change the character, but not the code).
+std::uint32_t HeldKey(TKeyCode key, char32_t keyChar) {
+  return key != 0 ? key : 0x80000000u | static_cast<std::uint32_t>(keyChar);
+}
+
+}  // namespace
+
+void TFormBase::KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift, bool repeat) {
+  const std::uint32_t held = HeldKey(key, keyChar);
+  const bool pressedHere = std::find(FHeldKeys.begin(), FHeldKeys.end(), held) != FHeldKeys.end();
+  if (repeat && !pressedHere) return;
+  if (!pressedHere) FHeldKeys.push_back(held);
   SetFocusRingShown(true);
   // A focused control that cannot be seen or used (a button of a hidden panel) takes no keys.
   auto* focused = dynamic_cast<TControl*>(FPointer.Focused());
@@ -196,6 +212,10 @@ void TFormBase::KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift
   }
   if (FPointer.KeyboardContextMenu(key, shift)) return;
   if (OnKeyDown) OnKeyDown(*this, key, keyChar, shift);
+}
+
+void TFormBase::KeyUp(TKeyCode key, char32_t keyChar) {
+  std::erase(FHeldKeys, HeldKey(key, keyChar));
 }
 
 void TFormBase::SetFocusRingShown(bool v) {

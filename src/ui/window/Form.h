@@ -5,8 +5,10 @@
 // screen go through the window service (ui/window), which the native window carries out.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "scene/math/AlphaColor.h"
 #include "scene/tree/SceneNode.h"
@@ -171,7 +173,18 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   // no further, Shift+F10 and the menu key open a context menu
   // (TPointerRouting::KeyboardContextMenu), and other keys go to OnKeyDown. keyChar is the
   // character the key types (0 for none).
-  void KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift);
+  //
+  // `repeat` marks a press the platform repeats while the key is held. A repeat acts only when
+  // the key's first press came to this window too: a key that closed another window (Escape
+  // in the About window) goes on repeating into the window that comes forward, which would
+  // otherwise take each repeat as a press of its own; there it does nothing until the key is
+  // let go (KeyUp) and pressed again.
+  void KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift, bool repeat = false);
+  // A key let go (not the releases between a held key's repeats), as KeyDown names it.
+  void KeyUp(TKeyCode key, char32_t keyChar);
+  // The window no longer has the keyboard (it lost the focus or was hidden): the keys held
+  // are let go elsewhere, so their repeats, should they come back here, do nothing.
+  void KeysLost() { FHeldKeys.clear(); }
 
   // Builds the window's stored objects with their stored properties (runs while loading).
   virtual void BuildStoredTree() {}
@@ -209,6 +222,8 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   // Full screen asked for while the window could not enter it (loading or hidden).
   bool FFullScreen = false;
   bool FFocusRingShown = false;
+  // The keys held whose first press came to this window (see KeyDown), by HeldKey.
+  std::vector<std::uint32_t> FHeldKeys;
   TWindowBounds FBounds{0, 0, 640, 480};
   TWindowState FWindowState = wsNormal;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;
