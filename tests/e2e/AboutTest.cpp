@@ -2,7 +2,9 @@
 // full-screen viewer shows the window above it, centred over it (there is no window manager on
 // the test's display, so no frame: the client area is the window), with its gradient, picture
 // and title; "OK" hides it, and a key pressed right after reaches the main window at once:
-// Space hides the side panel. The link is not clicked here: it would start a web browser.
+// Space hides the side panel. Escape held in it closes it, and its repeats (the X server's, as
+// a held key makes them) leave the main window full screen. The link is not clicked here: it
+// would start a web browser.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -123,6 +125,41 @@ TEST(AboutWindow, ShowsCentredAboveTheFullScreenViewerAndOkGivesTheKeysBack) {
   const QImage noPanel = CaptureWhen([](const QImage& s) { return !ShowsThePanel(s); }, 20s);
   SavePicture(noPanel, "about-then-space");
   EXPECT_FALSE(ShowsThePanel(noPanel)) << "the key did not reach the main window";
+
+  RequestClose(*main);
+  EXPECT_EQ(program.Wait(10s), 0) << program.Output();
+}
+
+// Escape held for 1.2 s in the About window closes it at once; the X server's repeats (after
+// 0.66 s, 25 a second) then reach the main window and leave it full screen. Let go and pressed
+// again, Escape leaves full screen as always.
+TEST(AboutWindow, EscapeHeldClosesItAndItsRepeatsLeaveTheViewerFullScreen) {
+  ASSERT_NE(RunCommand("xset q").find("auto repeat:  on"), std::string::npos)
+      << "the X server repeats no held key";
+  TProcess program(ORVANE_BINARY);
+  const auto main = WaitForWindow("^Moons of Orvane$");
+  ASSERT_TRUE(main) << program.Output();
+  ASSERT_EQ(Text(WaitForGeometry(*main, FullScreenGeometry)), Text(FullScreenGeometry));
+  ASSERT_TRUE(ShowsTheGlidedInPlanet(CaptureAfterTheGlide()));
+  ChooseMenuRow(OpenMenuAt({1500, 150}), About);
+  const auto about = WaitForWindow("^About$", 20s);
+  ASSERT_TRUE(about) << "no About window";
+  ASSERT_TRUE(ShowsTheGradient(CaptureWhen(ShowsTheGradient, 20s)));
+
+  Xdotool("keydown Escape");
+  std::this_thread::sleep_for(1200ms);
+  Xdotool("keyup Escape");
+  const QImage closed = CaptureWhen([](const QImage& s) { return !ShowsTheGradient(s); }, 20s);
+  SavePicture(closed, "about-escape-held");
+  EXPECT_FALSE(ShowsTheGradient(closed)) << "Escape did not close the About window";
+  EXPECT_EQ(Text(WindowGeometry(*main)), Text(FullScreenGeometry))
+      << "the repeats left full screen\n"
+      << program.Output();
+  EXPECT_TRUE(ShowsThePanel(closed));
+
+  Xdotool("key Escape");
+  EXPECT_EQ(Text(WaitForGeometry(*main, NormalGeometry)), Text(NormalGeometry))
+      << "a fresh Escape did not leave full screen";
 
   RequestClose(*main);
   EXPECT_EQ(program.Wait(10s), 0) << program.Output();

@@ -215,20 +215,21 @@ void TFormWindow::keyPressEvent(QKeyEvent* event) {
   const TKeyPress press = KeyPressOf(event->key(), event->text(), event->modifiers());
   // A key without a code or a character (a modifier alone, an arrow) tells the form nothing.
   if (press.Key == 0 && press.KeyChar == 0) return;
-  FForm->KeyDown(press.Key, press.KeyChar, press.Shift, event->isAutoRepeat());
+  FKeys.Press(press, event->isAutoRepeat(), event->timestamp());
 }
 
 void TFormWindow::keyReleaseEvent(QKeyEvent* event) {
   event->accept();
-  if (!FForm || event->isAutoRepeat()) return;
+  if (!FForm) return;
   const TKeyPress release = KeyPressOf(event->key(), event->text(), event->modifiers());
   if (release.Key == 0 && release.KeyChar == 0) return;
-  FForm->KeyUp(release.Key, release.KeyChar);
+  FKeys.Release(release, event->isAutoRepeat(), event->timestamp());
 }
 
 void TFormWindow::focusOutEvent(QFocusEvent* event) {
   if (FForm) {
     FPointer->Lost();
+    FKeys.Lost();
     FForm->KeysLost();
   }
   QOpenGLWindow::focusOutEvent(event);
@@ -237,6 +238,7 @@ void TFormWindow::focusOutEvent(QFocusEvent* event) {
 void TFormWindow::hideEvent(QHideEvent* event) {
   if (FForm) {
     FPointer->Lost();
+    FKeys.Lost();
     FForm->KeysLost();
   }
   QOpenGLWindow::hideEvent(event);

@@ -19,6 +19,7 @@
 #include "ui/gestures/MultiTouchManager.h"
 #include "ui/gestures/TouchWindow.h"
 #include "ui/qt/FormAccessibility.h"
+#include "ui/qt/KeyRelay.h"
 #include "ui/qt/NativeZoom.h"
 #include "ui/qt/QtOneShotTimer.h"
 #include "ui/qt/QtPainter.h"
@@ -122,6 +123,13 @@ class TFormWindow : public QOpenGLWindow,
   QTimer FHeldFrame;
   TFormBase* FForm;
   std::unique_ptr<TPointerInput> FPointer;
+  // Keys on their way to the form, a repeat that Qt takes for a fresh press found again.
+  TKeyRelay FKeys{[this](const TKeyPress& press, bool repeat) {
+                    if (FForm) FForm->KeyDown(press.Key, press.KeyChar, press.Shift, repeat);
+                  },
+                  [this](const TKeyPress& release) {
+                    if (FForm) FForm->KeyUp(release.Key, release.KeyChar);
+                  }};
   TQtOneShotTimerSource FTimers;
   std::unique_ptr<TMultiTouchManager> FTouches;
   TNativeZoomTracker FNativeZoom;
