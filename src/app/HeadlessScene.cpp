@@ -68,6 +68,10 @@ ui::TBitmap THeadlessScene::Picture() {
   return Form2->ScreenshotPicture();
 }
 
+void THeadlessScene::SaveScreenshot(const std::string& fileName) {
+  Form2->SaveScreenshot(fileName);
+}
+
 int RunHeadless(int argc, char** argv, const THeadlessRun& run,
                 const std::function<int(THeadlessScene&)>& work) {
   StartWithHugePages(argv);
@@ -109,7 +113,7 @@ int RunHeadless(int argc, char** argv, const THeadlessRun& run,
     // Each picture is the view of its moment exactly as a first frame draws it, whatever came
     // before: a recording's frames are the screenshots of their moments to the pixel, so the
     // sky is drawn every frame instead of laid in from a kept image.
-    Form2->Sphere2->SetBackdrop(false);
+    Form2->DrawEveryFrameWhole();
     host.Host(*Form2, run.Width, run.Height);
     status = work(scene);
   });

@@ -26,6 +26,8 @@ class THeadlessScene {
   void RunClockTo(double seconds);
   // The view now, opaque, as SaveScreenshot saves it.
   ui::TBitmap Picture();
+  // Saves the view now as the menu's "Screenshot" does once its dialog is answered.
+  void SaveScreenshot(const std::string& fileName);
 
  private:
   scene::TManualAnimationPlatform& FClock;

@@ -1,7 +1,6 @@
 #include "app/HeadlessScreenshot.h"
 
 #include "app/HeadlessScene.h"
-#include "app/MainWindow.h"
 
 namespace app {
 
@@ -9,7 +8,7 @@ int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& requ
   const THeadlessRun run{request.Width, request.Height, "the screenshot", 1, ""};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
     scene.RunClockTo(request.AtSeconds);
-    Form2->SaveScreenshot(request.File);
+    scene.SaveScreenshot(request.File);
     return 0;
   });
 }

@@ -15,11 +15,7 @@ namespace app {
 
 TForm2* Form2 = nullptr;
 ui::TShell* Application = nullptr;
-bool Dragging = false;
 bool StartFullScreen = true;
-int LastZoomDistance = 0;
-ui::TBitmapCodecSaveParams SaveParams;
-std::array<std::string, 15> BodyInfo;
 
 const std::array<TFlyToRow, 8> FlyToRows = {{
     {1, "Button11", -11, 0, 24},
@@ -289,17 +285,17 @@ void TForm2::ConnectNavigation() {
 
 void TForm2::Viewport3D1MouseDown(scene::TSceneNode&, scene::TMouseButton, scene::TShiftState,
                                   float x, float y) {
-  Dragging = true;
+  FDragging = true;
   FDown = {x, y};
 }
 
 void TForm2::Viewport3D1MouseMove(scene::TSceneNode&, scene::TShiftState shift, float x, float y) {
-  if (!Dragging) return;
+  if (!FDragging) return;
   // A drag whose release never reached the view or a body (it happened over the panel or
   // outside the window) ends at the first move made with no button held, instead of leaving
   // the view to follow the pointer.
   if (!(shift & scene::ssAnyButton)) {
-    Dragging = false;
+    FDragging = false;
     return;
   }
   SwingView(x - FDown.X, y - FDown.Y);
@@ -308,7 +304,7 @@ void TForm2::Viewport3D1MouseMove(scene::TSceneNode&, scene::TShiftState shift, 
 
 void TForm2::Viewport3D1MouseUp(scene::TSceneNode&, scene::TMouseButton, scene::TShiftState, float,
                                 float) {
-  Dragging = false;
+  FDragging = false;
 }
 
 void TForm2::Viewport3D1MouseWheel(scene::TSceneNode&, scene::TShiftState, int wheelDelta,
@@ -324,12 +320,12 @@ void TForm2::Viewport3D1Gesture(scene::TSceneNode&, const ui::TGestureEventInfo&
   switch (eventInfo.GestureID) {
     case ui::GestureIdZoom: {
       const bool begins = eventInfo.Flags.Contains(TInteractiveGestureFlag::gfBegin);
-      if (begins) LastZoomDistance = eventInfo.Distance;
+      if (begins) FLastZoomDistance = eventInfo.Distance;
       if (!begins && !eventInfo.Flags.Contains(TInteractiveGestureFlag::gfEnd)) {
         // Compared with the previous event only: small changes never add up to a step.
-        const int d = eventInfo.Distance - LastZoomDistance;
+        const int d = eventInfo.Distance - FLastZoomDistance;
         if (std::abs(d) > 4) DoZoom(d > 0);
-        LastZoomDistance = eventInfo.Distance;
+        FLastZoomDistance = eventInfo.Distance;
       }
       handled = true;
       break;
@@ -371,8 +367,8 @@ void TForm2::SelectBody(int index) {
   // it was, and the information alone changes.
   for (int i = 1; i <= BodyCount; ++i)
     if (i == index) Label1->SetText(std::string(BodyName(i)));
-  if (index >= 0 && index < static_cast<int>(BodyInfo.size()))
-    Text2->SetText(BodyInfo[static_cast<size_t>(index)]);
+  if (index >= 0 && index < static_cast<int>(FBodyInfo.size()))
+    Text2->SetText(FBodyInfo[static_cast<size_t>(index)]);
 }
 
 void TForm2::FormResize(scene::TSceneNode&) {
@@ -495,19 +491,19 @@ void TForm2::MenuItem3Click(scene::TSceneNode&) {
 
 void TForm2::MenuItem5Click(scene::TSceneNode&) {
   MenuItem5->SetIsChecked(!MenuItem5->IsChecked());
-  Form2->SetFullScreen(MenuItem5->IsChecked());
+  SetFullScreen(MenuItem5->IsChecked());
 }
 
 void TForm2::MenuItem7Click(scene::TSceneNode&) {
-  SaveDialog1->SetInitialDir(PictureFolder);
+  SaveDialog1->SetInitialDir(FPictureFolder);
   if (!SaveDialog1->Execute()) return;
   // Rendered after the dialog has closed: the picture shows the scene at this moment.
   SaveScreenshot(SaveDialog1->FileName());
 }
 
 void TForm2::SaveScreenshot(const std::string& fileName) {
-  SaveParams.Quality = 100;
-  ScreenshotPicture().SaveToFile(fileName, &SaveParams);
+  FSaveParams.Quality = 100;
+  ScreenshotPicture().SaveToFile(fileName, &FSaveParams);
 }
 
 ui::TBitmap TForm2::ScreenshotPicture() {
@@ -515,6 +511,10 @@ ui::TBitmap TForm2::ScreenshotPicture() {
   // As the screen shows the view: over the window's black fill, not see-through where the
   // scene left the view's clear colour (a PNG's rings and gaps would show a viewer's white).
   return ui::FlattenedOver(*picture, Fill().Color | ui::claBlack);
+}
+
+void TForm2::DrawEveryFrameWhole() {
+  Sphere2->SetBackdrop(false);
 }
 
 void TForm2::MenuItem6Click(scene::TSceneNode&) {
@@ -535,8 +535,8 @@ void TForm2::PrepareToPaint() {
 }
 
 void TForm2::FormCreate(scene::TSceneNode&) {
-  EnsurePictureFolder();
-  Dragging = false;
+  EnsurePictureFolder(FPictureFolder);
+  FDragging = false;
   // The name shows from the start; the information waits for "Show info".
   Text1->SetVisible(false);
   Text2->SetVisible(false);
@@ -545,7 +545,7 @@ void TForm2::FormCreate(scene::TSceneNode&) {
   SetMoonRotationCentres(*this);
   Text1->SetText(BodyCaptions);
   for (int i = 1; i <= BodyCount; ++i)
-    BodyInfo[static_cast<size_t>(i)] = BodyEntry(i);
+    FBodyInfo[static_cast<size_t>(i)] = BodyEntry(i);
   SelectBody(1);
   // The camera starts far out and glides in over three seconds.
   SetStartView(*this);

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/OrbitAnimation.h"
 #include "app/SceneTextures.h"
@@ -125,12 +126,29 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void SaveScreenshot(const std::string& fileName);
   // Renders the view now as SaveScreenshot saves it: opaque, over the window's fill.
   ui::TBitmap ScreenshotPicture();
+  // What SaveScreenshot saves with: the best JPEG quality, once a screenshot was saved.
+  const ui::TBitmapCodecSaveParams& SaveParams() const { return FSaveParams; }
+  // Where "Screenshot" opens its dialog: the picture folder made at start (PictureFolder.h),
+  // "" when there is no documents folder.
+  const std::string& PictureFolder() const { return FPictureFolder; }
+  void SetPictureFolder(std::string folder) { FPictureFolder = std::move(folder); }
+  // Every frame draws the sky afresh instead of laying in the image kept from the frame
+  // before, so that each frame is drawn as a first frame is: for pictures that must match a
+  // first frame to the pixel (the headless screenshots and clips).
+  void DrawEveryFrameWhole();
   // "About": shows the About window beside this one.
   void MenuItem6Click(scene::TSceneNode& sender);
   // "Exit": ends the program.
   void MenuItem4Click(scene::TSceneNode& sender);
 
   const TSceneTextures* Textures() const { return FTextures.get(); }
+
+  // Whether a press on the view or a body began a drag that has not ended yet (by the
+  // release, or by the first move made with no button held).
+  bool Dragging() const { return FDragging; }
+  // The information of bodies 1 to 14 (0 unused; 9 to 14 stay empty), eleven lines each,
+  // filled as the window is created.
+  const std::array<std::string, 15>& BodyInfo() const { return FBodyInfo; }
 
  private:
   void BuildKeyPanel();
@@ -142,8 +160,14 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void BuildSaveDialog();
 
   std::unique_ptr<TSceneTextures> FTextures;
+  bool FDragging = false;
   // The pointer at the last press or the last move of a drag, in the view's coordinates.
   ui::TPointF FDown;
+  // The fingers' distance at the pinch's previous event.
+  int FLastZoomDistance = 0;
+  std::array<std::string, 15> FBodyInfo;
+  ui::TBitmapCodecSaveParams FSaveParams;
+  std::string FPictureFolder;
 };
 
 // State of the main window's unit, alive from start to end of the process.
@@ -151,15 +175,9 @@ extern TForm2* Form2;
 // The application running the windows, set by the entry point for the time it runs (null
 // while none runs).
 extern ui::TShell* Application;
-extern bool Dragging;
 // Whether the main window opens full screen (so it does, unless the command line asks for the
 // normal window); the "Full screen" item's mark starts the same.
 extern bool StartFullScreen;
-extern int LastZoomDistance;
-// What the screenshot command saves with: the best JPEG quality.
-extern ui::TBitmapCodecSaveParams SaveParams;
-// The information of bodies 1 to 14 (0 unused; 9 to 14 stay empty), eleven lines each.
-extern std::array<std::string, 15> BodyInfo;
 
 // A fly-to button's row: the body, its button and caption, where the camera goes, and the
 // body whose turn the pivot follows (the planet as it stands, a moon less 90 degrees).

@@ -7,29 +7,26 @@
 
 namespace app {
 
-std::string PictureFolder;
-
 namespace {
 
-// Appends a folder's name to PictureFolder and creates the folder when it is not there.
-void AddLevel(const char* name) {
-  PictureFolder += name;
-  const std::filesystem::path folder = std::filesystem::u8path(PictureFolder);
+// Appends a folder's name to `folder` and creates the folder when it is not there.
+void AddLevel(std::string& folder, const char* name) {
+  folder += name;
+  const std::filesystem::path path = std::filesystem::u8path(folder);
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error))
-    std::filesystem::create_directory(folder, error);
+  if (!std::filesystem::is_directory(path, error)) std::filesystem::create_directory(path, error);
 }
 
 }  // namespace
 
-bool EnsurePictureFolder() {
-  PictureFolder = ui::DocumentsFolder();
-  if (PictureFolder.empty()) return false;
-  if (PictureFolder.back() != '/') PictureFolder += '/';
-  AddLevel("Quorvex");
-  PictureFolder += '/';
-  AddLevel("Planets");
-  PictureFolder += '/';
+bool EnsurePictureFolder(std::string& folder) {
+  folder = ui::DocumentsFolder();
+  if (folder.empty()) return false;
+  if (folder.back() != '/') folder += '/';
+  AddLevel(folder, "Quorvex");
+  folder += '/';
+  AddLevel(folder, "Planets");
+  folder += '/';
   return true;
 }
 

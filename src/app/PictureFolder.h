@@ -6,13 +6,10 @@
 
 namespace app {
 
-// The picture folder's path, or "" when there is no documents folder.
-extern std::string PictureFolder;
-
-// Sets PictureFolder from the platform's documents folder and creates the two levels below it
-// that are missing, one level each; a level that cannot be created is passed over silently
-// (the save dialog then opens where the platform chooses). Answers whether there was a
-// documents folder.
-bool EnsurePictureFolder();
+// Sets `folder` to the picture folder's path from the platform's documents folder ("" when
+// there is none) and creates the two levels below it that are missing, one level each; a
+// level that cannot be created is passed over silently (the save dialog then opens where the
+// platform chooses). Answers whether there was a documents folder.
+bool EnsurePictureFolder(std::string& folder);
 
 }  // namespace app

@@ -38,7 +38,7 @@ TEST_F(Navigation, DragTurnsThePivotByTheDistanceFactor) {
     form->MouseUp(mbLeft, 0, 250 + c.dx, 100 + c.dy, true);
     EXPECT_NEAR(PivotX(), c.pivotX, 1e-3f) << c.cameraZ;
     EXPECT_NEAR(PivotY(), c.pivotY, 1e-3f) << c.cameraZ;
-    EXPECT_FALSE(Dragging);
+    EXPECT_FALSE(form->Dragging());
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(Navigation, MiddleDragTurnsLikeALeftDragAndRightPressOpensTheMenu) {
   // The platform window asks for the menu first; the view has one, so no press follows.
   EXPECT_TRUE(form->ContextMenuRequest({250, 100}, {300, 200}));
   EXPECT_EQ(form->PopupMenu1->PopupComponent(), form->Viewport3D1);
-  EXPECT_FALSE(Dragging);
+  EXPECT_FALSE(form->Dragging());
 }
 
 TEST_F(Navigation, WheelStepsTheCameraWithinItsRange) {
@@ -86,18 +86,18 @@ TEST_F(Navigation, PressOnABodyStartsTheDrag) {
   ui::TPointF p = OnABody();
   form->MouseMove(0, p.X, p.Y);
   form->MouseDown(mbLeft, ssLeft, p.X, p.Y);
-  EXPECT_TRUE(Dragging);
+  EXPECT_TRUE(form->Dragging());
   EXPECT_EQ(form->Pointer().Captured(), nullptr);
   form->MouseMove(ssLeft, p.X + 10, p.Y);
   EXPECT_NEAR(PivotY(), 2.027f, 1e-3f);
   form->MouseUp(mbLeft, 0, 250, 100, true);
-  EXPECT_FALSE(Dragging);
+  EXPECT_FALSE(form->Dragging());
   // A right press on a body opens the menu and starts nothing.
   p = OnABody();  // the drag moved it
   form->MouseMove(0, p.X, p.Y);
   EXPECT_FALSE(form->ContextMenuRequest(p, p));
   form->MouseDown(mbRight, 0, p.X, p.Y);
-  EXPECT_FALSE(Dragging);
+  EXPECT_FALSE(form->Dragging());
   EXPECT_EQ(form->PopupMenu1->PopupComponent(), form->Sphere5);
   EXPECT_EQ(form->PopupMenu1->PopupPoint(), (ui::TPointF{p.X + 1000, p.Y + 500}));
 }
@@ -109,10 +109,10 @@ TEST_F(Navigation, ALostReleaseEndsTheDragAtTheNextMoveWithoutAButton) {
   const ui::TPointF p = OnABody();
   form->MouseMove(0, p.X, p.Y);
   form->MouseDown(mbLeft, ssLeft, p.X, p.Y);
-  ASSERT_TRUE(Dragging);
+  ASSERT_TRUE(form->Dragging());
   form->MouseMove(0, 200, 200);
   form->MouseMove(0, 300, 250);
-  EXPECT_FALSE(Dragging);
+  EXPECT_FALSE(form->Dragging());
   EXPECT_EQ(PivotY(), 0);
   EXPECT_EQ(PivotX(), 345);
 }

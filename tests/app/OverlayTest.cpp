@@ -35,12 +35,12 @@ TEST_F(Overlay, StartsWithThePlanetNamedTheInformationHiddenAndThePanelShown) {
             "            Mass:\n          Volume:\n        Diameter:\n         Density:\n"
             " Surface Gravity:\n Rotation Period:\n Semi-major Axis:\n  Orbital Period:\n"
             "      Axial Tilt:\nSurface Pressure:\n       Other:");
-  EXPECT_EQ(form->Text2->Text(), BodyInfo[1]);
-  EXPECT_EQ(BodyInfo[1],
+  EXPECT_EQ(form->Text2->Text(), form->BodyInfo()[1]);
+  EXPECT_EQ(form->BodyInfo()[1],
             "5.6834×10^26 kg\n8.2713×10^14 km³\n120,536 km\n0.687 g/cm³\n10.44 m/s²\n10h 33m\n"
             "1,433 million km\n10,759.22 d\n26.73°\n140 kPa\n62 moons");
-  for (size_t i = 9; i < BodyInfo.size(); ++i)
-    EXPECT_EQ(BodyInfo[i], "") << i;
+  for (size_t i = 9; i < form->BodyInfo().size(); ++i)
+    EXPECT_EQ(form->BodyInfo()[i], "") << i;
   // The label spans the view's top, 40 units high; the texts are 200 x 300.
   EXPECT_EQ(form->Label1->AbsoluteRect(), (ui::TWindowRect{0, 0, 1332, 40}));
   EXPECT_EQ(form->Text1->Width(), 200);
@@ -68,13 +68,13 @@ TEST_F(Overlay, SelectBodyNamesTheBodyAndShowsItsValuesEvenWhileHidden) {
     form->Label1->SetVisible(index % 2 == 0);
     form->SelectBody(index);
     EXPECT_EQ(form->Label1->Text(), names[index - 1]);
-    EXPECT_EQ(form->Text2->Text(), BodyInfo[static_cast<size_t>(index)]);
+    EXPECT_EQ(form->Text2->Text(), form->BodyInfo()[static_cast<size_t>(index)]);
     EXPECT_FALSE(form->Text2->Visible());
     EXPECT_EQ(form->Label1->Visible(), index % 2 == 0);  // visibility is left alone
   }
   // Titan's own distance from the planet, not Rhea's.
-  EXPECT_EQ(SemiMajorAxis(BodyInfo[7]), "1,221,870 km");
-  EXPECT_EQ(SemiMajorAxis(BodyInfo[6]), "527,108 km");
+  EXPECT_EQ(SemiMajorAxis(form->BodyInfo()[7]), "1,221,870 km");
+  EXPECT_EQ(SemiMajorAxis(form->BodyInfo()[6]), "527,108 km");
   // An empty entry changes the values but names nobody.
   form->SelectBody(9);
   EXPECT_EQ(form->Label1->Text(), "Iapetus");
@@ -91,8 +91,8 @@ TEST_F(Overlay, ALeftPressOnABodySelectsItAndARightPressOnlyOpensTheMenu) {
   form->MouseUp(mbRight, 0, titan.X, titan.Y, true);
   form->MouseDown(mbLeft, ssLeft, titan.X, titan.Y);
   EXPECT_EQ(form->Label1->Text(), "Titan");
-  EXPECT_EQ(form->Text2->Text(), BodyInfo[7]);
-  EXPECT_TRUE(Dragging);
+  EXPECT_EQ(form->Text2->Text(), form->BodyInfo()[7]);
+  EXPECT_TRUE(form->Dragging());
   form->MouseUp(mbLeft, 0, titan.X, titan.Y, true);
   // The rings select the planet: a point on the ring plane beside the planet's disc.
   form->SelectBody(3);
@@ -135,7 +135,7 @@ TEST_F(Overlay, EveryFlyToButtonSelectsItsBodyAndTurnsTheUprightPivotTowardsIt) 
     form->MouseDown(mbLeft, ssLeft, r.Left + 10, r.Top + 10);
     form->MouseUp(mbLeft, 0, r.Left + 10, r.Top + 10, true);
     EXPECT_EQ(form->Label1->Text(), row.caption);
-    EXPECT_EQ(form->Text2->Text(), BodyInfo[static_cast<size_t>(row.index)]);
+    EXPECT_EQ(form->Text2->Text(), form->BodyInfo()[static_cast<size_t>(row.index)]);
     EXPECT_EQ(CameraZ(), row.cameraZ) << row.caption;
     EXPECT_EQ(PivotX(), 0) << row.caption;
     EXPECT_EQ(form->Dummy1->RotationAngle().Z(), 0);

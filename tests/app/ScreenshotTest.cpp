@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "MainWindowFixture.h"
 #include "app/PictureFolder.h"
@@ -65,11 +67,38 @@ TEST(PictureFolder, IsMadeOneLevelAtATimeUnderTheDocumentsFolder) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Documents);
     documents.At = c.Documents;
-    EXPECT_EQ(EnsurePictureFolder(), c.Obtained);
-    EXPECT_EQ(PictureFolder, c.Folder);
-    EXPECT_EQ(fs::is_directory(PictureFolder), c.Made);
+    std::string folder = "left over";
+    EXPECT_EQ(EnsurePictureFolder(folder), c.Obtained);
+    EXPECT_EQ(folder, c.Folder);
+    EXPECT_EQ(fs::is_directory(folder), c.Made);
   }
   EXPECT_FALSE(fs::exists(scratch.Root / "Missing"));
+}
+
+// The window keeps the folder it made at its creation, and "Screenshot" opens there.
+TEST(PictureFolder, IsMadeAsTheMainWindowIsCreatedAndOpensItsScreenshotDialog) {
+  TScratch scratch;
+  TDocumentsAt documents;
+  documents.At = (scratch.Root / "Documents").string();
+  fs::create_directory(documents.At);
+  scene::TServiceInstallation<ui::IDocumentsFolder> installation(documents);
+  ui::testing::TScriptedSaveDialog dialog;
+  scene::TServiceInstallation<ui::ISaveDialogPresenter> dialogs(dialog);
+  scene::testing::TManualAnimationScope clock;
+  testing::TQuietPlatform platform;
+  {
+    ui::TShell application(platform);
+    application.RegisterWindow(Form2);
+    application.RegisterWindow(Form1);
+    application.Run();
+    EXPECT_EQ(Form2->PictureFolder(), documents.At + "/Quorvex/Planets/");
+    EXPECT_TRUE(fs::is_directory(Form2->PictureFolder()));
+    Form2->MenuItem7Click(*Form2->MenuItem7);
+  }
+  Form2 = nullptr;
+  Form1 = nullptr;
+  ASSERT_EQ(dialog.Requests.size(), 1u);
+  EXPECT_EQ(dialog.Requests[0].InitialDir, documents.At + "/Quorvex/Planets");
 }
 
 struct Screenshot : testing::TMainWindowFixture {
@@ -80,7 +109,7 @@ struct Screenshot : testing::TMainWindowFixture {
 };
 
 TEST_F(Screenshot, OpensInThePictureFolderAndCancelWritesNothing) {
-  PictureFolder = "/home/me/Documents/Quorvex/Planets/";
+  form->SetPictureFolder("/home/me/Documents/Quorvex/Planets/");
   form->MenuItem7Click(*form->MenuItem7);
   ASSERT_EQ(Dialog.Requests.size(), 1u);
   const ui::TSaveDialogRequest& request = Dialog.Requests[0];
@@ -100,7 +129,7 @@ TEST_F(Screenshot, SavesTheViewWithItsNameAtTheBestQualityUnderTheChosenName) {
   EXPECT_EQ(Writer.Writes[0].Path, "/pictures/Quorvex/Planets/orvane.jpg");
   EXPECT_EQ(Writer.Writes[0].Container, ui::TImageContainer::Jpeg);
   EXPECT_EQ(Writer.Writes[0].Quality, 1.0f);
-  EXPECT_EQ(SaveParams.Quality, 100);
+  EXPECT_EQ(form->SaveParams().Quality, 100);
   EXPECT_EQ(Writer.Writes[0].Width, 1332);
   EXPECT_EQ(Writer.Writes[0].Height, 829);
   EXPECT_TRUE(Writer.Writes[0].Opaque) << "laid over the window's black, as on the screen";
@@ -122,6 +151,41 @@ TEST_F(Screenshot, SavesTheViewWithItsNameAtTheBestQualityUnderTheChosenName) {
   EXPECT_TRUE(Writer.Writes[1].Opaque);
   EXPECT_TRUE(Host.PaintedOnto.back().Calls.empty());
   EXPECT_EQ(form->SaveDialog1->FilterIndex(), 2);
+}
+
+// The headless pictures: after DrawEveryFrameWhole no frame keeps the sky's image or lays it
+// in, so each frame draws what a first frame draws, the sky included.
+TEST_F(Screenshot, AWindowDrawingEveryFrameWholeNeitherKeepsNorLaysInTheSky) {
+  ASSERT_NE(Host.Last, nullptr);
+  scene::TTextureImage sky(8, 4);
+  for (std::size_t i = 3; i < sky.Pixels.size(); i += 4)
+    sky.Pixels[i] = 255;
+  sky.Opaque = true;  // a sky that shows nothing through: one a kept image may stand for
+  AttachTexture(*form, TSceneTexture::Sky, std::move(sky));
+  // The lines about the sky's kept image, and the number of draws, of one frame.
+  const auto frame = [&] {
+    Host.Last->Log.clear();
+    form->Viewport3D1->PaintTo({0, 1332, 829});
+    std::vector<std::string> backdrop;
+    int draws = 0;
+    for (const std::string& line : Host.Last->Log) {
+      if (line.find("backdrop") != std::string::npos) backdrop.push_back(line);
+      if (line.rfind("draw", 0) == 0) ++draws;
+    }
+    return std::pair{backdrop, draws};
+  };
+  // As the window draws on the screen: the second still frame keeps the sky, the third lays
+  // it in.
+  frame();
+  EXPECT_EQ(frame().first, (std::vector<std::string>{"keep backdrop", "lay backdrop"}));
+  const auto [laid, drawsOverKeptSky] = frame();
+  EXPECT_EQ(laid, std::vector<std::string>{"lay backdrop"});
+  form->DrawEveryFrameWhole();
+  for (int i = 0; i < 3; ++i) {
+    const auto [backdrop, draws] = frame();
+    EXPECT_TRUE(backdrop.empty()) << i;
+    EXPECT_EQ(draws, drawsOverKeptSky + 1) << "the sky drawn again, frame " << i;
+  }
 }
 
 TEST_F(Screenshot, ANameOutsideTheCodecTableReachesTheLoopAsTheSavingError) {

@@ -102,7 +102,7 @@ TEST_F(Startup, MainWindowOpensWithTheCameraFarOutAndGlidingIn) {
   Application->Run();
   EXPECT_EQ(Form2->Camera1->Position().Z(), -60);
   EXPECT_FLOAT_EQ(Form2->Dummy1->RotationAngle().X(), 345);  // written as -15
-  EXPECT_FALSE(Dragging);
+  EXPECT_FALSE(Form2->Dragging());
   const auto moons = Form2->Moons();
   for (size_t i = 0; i < moons.size(); ++i)
     EXPECT_EQ(moons[i]->RotationCenter().Point(),
