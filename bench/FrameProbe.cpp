@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MainWindow.h"
-#include "app/Program.h"
+#include "app/programs/Program.h"
+#include "app/windows/MainWindow.h"
 #include "scene/objects/Control3D.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtShell.h"

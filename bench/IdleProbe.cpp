@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/MainWindow.h"
-#include "app/Program.h"
+#include "app/programs/Program.h"
+#include "app/windows/MainWindow.h"
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/QtShell.h"
 

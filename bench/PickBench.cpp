@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHost.h"
-#include "app/StoredScene.h"
+#include "app/stored/StoredScene.h"
 #include "ui/view3d/Viewport3D.h"
 #include "ui/window/Form.h"
 

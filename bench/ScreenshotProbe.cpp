@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/MainWindow.h"
-#include "app/Program.h"
+#include "app/programs/Program.h"
+#include "app/windows/MainWindow.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/qt/QtShell.h"
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <utility>
 
-#include "app/MainWindow.h"
-#include "app/Program.h"
+#include "app/programs/Program.h"
+#include "app/windows/MainWindow.h"
 #include "assets/EmbeddedAssets.h"
 #include "ui/files/PngDecoder.h"
 #include "ui/qt/FormWindow.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "BenchHost.h"
-#include "QuietPlatform.h"
-#include "app/AboutWindow.h"
-#include "app/MainWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/MainWindow.h"
 #include "support/ManualAnimationPlatform.h"
+#include "support/QuietPlatform.h"
 #include "ui/window/Shell.h"
 
 namespace {

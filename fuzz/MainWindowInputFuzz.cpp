@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "QuietPlatform.h"
-#include "app/AboutWindow.h"
-#include "app/MainWindow.h"
+#include "app/windows/AboutWindow.h"
+#include "app/windows/MainWindow.h"
 #include "gestures/GestureFakes.h"
 #include "support/FakeWindowHost.h"
 #include "support/ManualAnimationPlatform.h"
+#include "support/QuietPlatform.h"
 #include "ui/basics/Keys.h"
 #include "ui/gestures/MultiTouchManager.h"
 #include "ui/window/Shell.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "app/SceneTextures.h"
+#include "app/stored/SceneTextures.h"
 #include "assets/EmbeddedAssets.h"
 #include "gl/GLContext3D.h"
 #include "ui/files/PngDecoder.h"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/StoredScene.h"
+#include "app/stored/StoredScene.h"
 #include "scene/render/TextureImage.h"
 #include "ui/view3d/Viewport3D.h"
 #include "ui/window/Form.h"
