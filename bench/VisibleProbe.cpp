@@ -4,36 +4,12 @@
 // viewer. Fails when nothing shows within 20 seconds. With --save FILE the screen as it was
 // then is written to FILE (a binary PPM), to look at what the first frame shows.
 // Usage: probe_visible [--save FILE] PROGRAM [ARGUMENT...]
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <thread>
+
+#include "ScreenWatch.h"
 
 namespace {
-
-using TClock = std::chrono::steady_clock;
-
-// Whether a pixel of the 9 x 9 square at the screen's middle is lit: the planet lies there from
-// the first frame on, on a black sky.
-bool PlanetShows(Display* display, Window root, int x, int y) {
-  XImage* image = XGetImage(display, root, x - 4, y - 4, 9, 9, AllPlanes, ZPixmap);
-  if (!image) return false;
-  bool lit = false;
-  for (int py = 0; py < 9 && !lit; ++py)
-    for (int px = 0; px < 9 && !lit; ++px) {
-      const unsigned long pixel = XGetPixel(image, px, py);
-      const unsigned r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
-      lit = r + g + b > 3 * 40;
-    }
-  XDestroyImage(image);
-  return lit;
-}
 
 // Writes the whole screen as a binary PPM.
 void SaveScreen(Display* display, Window root, int width, int height, const char* path) {
@@ -69,49 +45,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: probe_visible [--save FILE] PROGRAM [ARGUMENT...]\n");
     return 2;
   }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "probe_visible: no display\n");
-    return 1;
-  }
-  const int screen = DefaultScreen(display);
-  const Window root = RootWindow(display, screen);
-  const int x = DisplayWidth(display, screen) / 2, y = DisplayHeight(display, screen) / 2;
-  if (PlanetShows(display, root, x, y)) {
+  const char* probe = "probe_visible";
+  bench::TScreenWatch screen;
+  if (!screen.Open(probe)) return 1;
+  if (screen.PlanetShows()) {
     std::fprintf(stderr, "probe_visible: the middle of the screen is lit before the start\n");
     return 1;
   }
-  const TClock::time_point start = TClock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    execv(argv[1], argv + 1);
-    std::perror("probe_visible: exec");
-    _exit(127);
+  const bench::TClock::time_point start = bench::TClock::now();
+  const pid_t child = bench::StartProgram(probe, argv + 1);
+  bench::TClock::time_point shown;
+  const bench::TWaitOutcome outcome = bench::WaitForPlanet(probe, screen, child, start, shown);
+  if (outcome == bench::TWaitOutcome::Shown) {
+    std::printf("first-visible-ms %.0f\n", bench::MsBetween(start, shown));
+    std::fflush(stdout);
+    if (save) SaveScreen(screen.Connection, screen.Root, screen.Width, screen.Height, save);
   }
-  int result = 1;
-  while (TClock::now() - start < std::chrono::seconds(20)) {
-    if (PlanetShows(display, root, x, y)) {
-      const double ms = std::chrono::duration<double, std::milli>(TClock::now() - start).count();
-      std::printf("first-visible-ms %.0f\n", ms);
-      std::fflush(stdout);
-      if (save)
-        SaveScreen(display, root, DisplayWidth(display, screen), DisplayHeight(display, screen),
-                   save);
-      result = 0;
-      break;
-    }
-    if (waitpid(child, nullptr, WNOHANG) == child) {
-      std::fprintf(stderr, "probe_visible: the program ended before it showed anything\n");
-      XCloseDisplay(display);
-      return 1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  if (result) std::fprintf(stderr, "probe_visible: nothing showed within 20 s\n");
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
-  // The next run starts on a black screen.
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  XCloseDisplay(display);
-  return result;
+  if (outcome != bench::TWaitOutcome::Ended) bench::EndProgram(child);
+  screen.Close();
+  return outcome == bench::TWaitOutcome::Shown ? 0 : 1;
 }
