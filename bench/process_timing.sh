@@ -5,7 +5,9 @@
 # presented frame and the resident memory once settled
 # and at its peak (probe_startup, medians of 7 runs, each paired with a run of the PNG
 # texture path), start-up to the planet on screen read from the X server (probe_visible, the
-# median of 7 runs), screenshots (probe_screenshot) and the cost idle, animating and hidden
+# median of 7 runs), the start-up glide's frames on screen read the same way (probe_glide,
+# medians of 5 runs: the longest gap between two frames, the gap after the first frame and the
+# frames seen), screenshots (probe_screenshot) and the cost idle, animating and hidden
 # (probe_idle).
 # Usage: bench/process_timing.sh BUILD_DIR
 set -euo pipefail
@@ -74,6 +76,21 @@ for run in 1 2 3 4 5 6 7; do
 done
 echo "# start-up to the planet on screen: ${visibles[*]} ms" >&2
 echo "first-visible-ms $(printf '%s\n' "${visibles[@]}" | median)"
+
+# The start-up glide as a person sees it: every new frame on screen from the first one to the
+# glide's end, read from the X server the same way; the stall after the first frame (the full
+# textures are still being made) is the gap that matters.
+longest_gaps=() first_gaps=() glide_frames=()
+for run in 1 2 3 4 5; do
+  out=$(probe probe_glide "$build/src/app/Orvane")
+  longest_gaps+=("$(figure glide-longest-gap-ms "$out")")
+  first_gaps+=("$(figure glide-first-gap-ms "$out")")
+  glide_frames+=("$(figure glide-frames "$out")")
+done
+echo "# the glide: longest gaps ${longest_gaps[*]} ms, first gaps ${first_gaps[*]} ms, frames ${glide_frames[*]}" >&2
+echo "glide-longest-gap-ms $(printf '%s\n' "${longest_gaps[@]}" | median)"
+echo "glide-first-gap-ms $(printf '%s\n' "${first_gaps[@]}" | median)"
+echo "glide-frames $(printf '%s\n' "${glide_frames[@]}" | median)"
 
 probe probe_screenshot
 probe probe_idle
