@@ -8,12 +8,14 @@
 // frame); the planet also turns and the moons move. A paint that puts the same picture on the
 // screen again is no new frame to a person, and none here.
 //
-// The span watched runs from the first frame (the planet shows) to the glide's end. The glide
-// (3 s, started by MainWindow's FormCreate while the window is built, before its first frame)
-// is over at the latest 3 s after the first frame shows, so the span ends there: the time from
-// the glide's start to the first frame is its margin, in which a few frames of the settled
-// view may be counted. A stall over the span's end counts whole: the last gap runs to the
-// first frame after the end.
+// The span watched runs from the first frame (the planet shows) to the glide's end, as the
+// program's own clock has it. The glide (3 s, started by MainWindow's FormCreate while the
+// window is built, before its first frame) is over at the latest 3 s after the first frame
+// shows, so the span ends there; its margin is the time from the glide's start to the first
+// frame, less the time the frame that shows the glide's last step takes to reach the screen
+// (tens of ms here). On a loaded machine that frame may come after the end and go uncounted;
+// the stretch from the last frame in the span to its end then counts as a gap, so a stall at
+// the end still shows.
 //
 // Prints, as "key value" lines, in milliseconds from the program's start or between frames:
 //   first-visible-ms N        the planet shows (the first frame)
@@ -22,11 +24,11 @@
 //   glide-frames N            frames seen in the span, the first one included
 //   glide-longest-read-ms N   the longest time between two reads in the span: the gaps are
 //                             accurate to that much
-// Then ends the viewer. Fails when nothing shows within 20 s or the program ends before the
-// span's end. With --trace FILE every frame is written to FILE, one line each: its time (ms
+// Then ends the viewer. Fails when nothing shows within 20 s or the program ends while it is
+// watched. With --trace FILE every frame is written to FILE, one line each: its time (ms
 // since the program's start), the gap before it, and how many pixels of the row and of the
 // column changed (fewer once the camera stands still and the stars with it: that is where the
-// glide ended).
+// glide ended), with half a second of the settled view after the span for comparison.
 // Usage: probe_glide [--trace FILE] PROGRAM [ARGUMENT...]
 #include <xcb/xcb.h>
 
@@ -43,8 +45,9 @@ namespace {
 
 // The glide's length (MainWindow.cpp, FormCreate: the camera's animation to SettledCameraZ).
 constexpr double GlideMs = 3000;
-// After the span's end: how long to wait for the frame that ends the last gap.
-constexpr double LastFrameWaitMs = 2000;
+// How long the reads go on after the span's end, for the trace: the first frames of the
+// settled view, to show where the glide ended.
+constexpr double AfterEndMs = 500;
 
 // One line of pixels on the screen and its pixels at the previous read.
 struct TLine {
@@ -164,42 +167,38 @@ int main(int argc, char** argv) {
   std::vector<TFrame> frames{{firstMs, 0, 0}};
   double lastReadMs = firstMs, longestReadMs = 0;
   int spanReads = 0;
-  while (readable) {
+  while (readable && lastReadMs <= endMs + AfterEndMs) {
     readable = cross.Read(rowChanged, columnChanged);
     const double ms = bench::MsBetween(start, bench::TClock::now());
     if (!readable) break;
-    if (lastReadMs <= endMs) {
+    if (ms <= endMs) {
       longestReadMs = std::max(longestReadMs, ms - lastReadMs);
       ++spanReads;
     }
     lastReadMs = ms;
-    if (rowChanged || columnChanged) {
-      frames.push_back({ms, rowChanged, columnChanged});
-      if (ms > endMs) break;
-    }
-    if (ms > endMs + LastFrameWaitMs) {
-      // Still nothing: the last gap is counted up to this read.
-      frames.push_back({ms, 0, 0});
-      break;
-    }
+    if (rowChanged || columnChanged) frames.push_back({ms, rowChanged, columnChanged});
     if ((ended = bench::ProgramEnded(child))) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   if (!ended) bench::EndProgram(child);
   screen.Close();
   if (!readable || ended) {
-    std::fprintf(stderr, readable ? "probe_glide: the program ended during the glide\n"
+    std::fprintf(stderr, readable ? "probe_glide: the program ended while it was watched\n"
                                   : "probe_glide: could not read the screen\n");
     return 1;
   }
 
-  double longestGap = 0;
-  for (size_t i = 1; i < frames.size(); ++i)
+  // The frames in the span, and the gaps between them; the stretch from the last of them to
+  // the span's end counts as a gap too (a stall that runs on over the end is at least as long).
+  const auto spanEnd = std::find_if(frames.begin(), frames.end(),
+                                    [endMs](const TFrame& frame) { return frame.Ms > endMs; });
+  const auto inSpan = static_cast<size_t>(spanEnd - frames.begin());
+  double longestGap = endMs - frames[inSpan - 1].Ms;
+  for (size_t i = 1; i < inSpan; ++i)
     longestGap = std::max(longestGap, frames[i].Ms - frames[i - 1].Ms);
-  // The last entry lies past the span's end.
-  const size_t inSpan = frames.size() - 1;
+  const double firstGap = (inSpan > 1 ? frames[1].Ms : endMs) - frames[0].Ms;
   std::printf("first-visible-ms %.0f\n", firstMs);
-  std::printf("glide-first-gap-ms %.0f\n", frames[1].Ms - frames[0].Ms);
+  std::printf("glide-first-gap-ms %.0f\n", firstGap);
   std::printf("glide-longest-gap-ms %.0f\n", longestGap);
   std::printf("glide-frames %zu\n", inSpan);
   std::printf("glide-longest-read-ms %.1f\n", longestReadMs);
@@ -214,10 +213,12 @@ int main(int argc, char** argv) {
                  "# the glide ends by %.1f ms; %d reads until then, at most %.1f ms apart\n"
                  "# ms gap-ms row-pixels-changed column-pixels-changed\n",
                  endMs, spanReads, longestReadMs);
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i) {
+      if (i == inSpan) std::fprintf(trace, "# the glide's end: the frames below are not counted\n");
       std::fprintf(trace, "%.1f %.1f %d %d\n", frames[i].Ms,
                    i ? frames[i].Ms - frames[i - 1].Ms : 0.0, frames[i].RowChanged,
                    frames[i].ColumnChanged);
+    }
     std::fclose(trace);
   }
   return 0;
