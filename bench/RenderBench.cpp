@@ -46,15 +46,18 @@ void BM_RenderPass(benchmark::State& state) {
   scene.Viewport->PaintTo({window.Name(), Width, Height});  // uploads the textures
   glFinish();
   // What the pass costs by parts: 0 the whole scene, 1 the sky alone, 2 nothing drawn (clear,
-  // camera, lights, present).
+  // camera, lights, present), 3 the scene without the sky; the second argument 1 turns the view
+  // by half a degree before every frame (a drag), so that no image of the sky is kept.
   if (state.range(0) >= 1)
     for (scene::TControl3D* o : scene.Viewport->RenderingList())
-      if (o != scene.Scene.Sphere2 || state.range(0) == 2) o->SetVisible(false);
+      if ((state.range(0) == 3) == (o == scene.Scene.Sphere2) || state.range(0) == 2)
+        o->SetVisible(false);
   float angle = 0;
   for (auto _ : state) {
     // A moving scene, as while the animations run.
     angle += 0.1f;
     scene.Scene.Sphere1->RotationAngle().SetY(angle);
+    if (state.range(1)) scene.Scene.Dummy1->RotationAngle().SetY(angle * 5);
     scene.Viewport->PaintTo({window.Name(), Width, Height});
     glFinish();
   }
@@ -145,9 +148,7 @@ BENCHMARK(BM_CheapestFrame)
     ->UseRealTime()
     ->ComputeStatistics("min", Min);
 BENCHMARK(BM_RenderPass)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", Min);
