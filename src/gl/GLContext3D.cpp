@@ -458,12 +458,13 @@ void TGLContext3D::DeviceCopyToBitmap(TTextureImage& bitmap, const TPixelRect& r
 }  // namespace
 
 std::vector<unsigned> MakeTexturesFromBands(
-    std::span<const std::shared_ptr<const TTextureBands>> sources) {
+    std::span<const std::shared_ptr<const TTextureBands>> sources,
+    const std::function<void()>& waitForTurn) {
   // A context of its own (another thread's): its state starts unknown.
   TGLState state;
   std::vector<unsigned> names;
   for (const auto& source : sources)
-    names.push_back(source ? MakeTextureFromBands(state, *source) : 0);
+    names.push_back(source ? MakeTextureFromBands(state, *source, waitForTurn) : 0);
   // Another context may draw with them only once they are complete.
   glFinish();
   return names;

@@ -8,6 +8,7 @@
 // before the GL context itself is destroyed (textures uploaded before then are gone).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -48,9 +49,14 @@ TPixelSize MaxViewportSize();
 // the window's: MakeTexturesFromBands (with that context current) fills one texture per
 // source band by band and returns when the GL has finished with them; their names are then
 // handed to AdoptTexture on the window's thread, with the window's context current, which
-// gives the handles to assign to the textures (null for a name of 0).
+// gives the handles to assign to the textures (null for a name of 0). The contexts of a share
+// group take one lock for every change of a texture, and a frame drawing on the window's
+// context takes it too after any such change: `waitForTurn`, when given, runs before each call
+// that changes a texture (after the band it hands over was read), so that the platform can
+// hold the work back while a frame is drawn.
 std::vector<unsigned> MakeTexturesFromBands(
-    std::span<const std::shared_ptr<const TTextureBands>> sources);
+    std::span<const std::shared_ptr<const TTextureBands>> sources,
+    const std::function<void()>& waitForTurn = {});
 std::unique_ptr<TDeviceHandle> AdoptTexture(unsigned name, int width, int height);
 
 }  // namespace scene::gl

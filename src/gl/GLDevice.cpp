@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,13 +49,16 @@ GLuint NewTexture(TGLState& state, int width, int height, const void* pixels) {
 }
 
 // Fills the texture `name` (as large as the picture) band by band through one band's buffer.
-// A band that cannot be read is filled transparent.
-void FillFromBands(TGLState& state, GLuint name, const TTextureBands& bands) {
+// A band that cannot be read is filled transparent. `waitForTurn`, when given, runs before
+// each band is handed to GL (after it was read).
+void FillFromBands(TGLState& state, GLuint name, const TTextureBands& bands,
+                   const std::function<void()>& waitForTurn = {}) {
   std::vector<std::uint8_t> band(static_cast<std::size_t>(bands.BandRows()) * bands.Width() * 4);
   state.BindTexture(GL_TEXTURE_2D, name);
   state.PackTightly();
   for (int i = 0; i < bands.BandCount(); ++i) {
     if (!bands.ReadBand(i, band)) std::fill(band.begin(), band.end(), std::uint8_t{0});
+    if (waitForTurn) waitForTurn();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, i * bands.BandRows(), bands.Width(), bands.RowsIn(i),
                     GL_RGBA, GL_UNSIGNED_BYTE, band.data());
   }
@@ -241,9 +245,11 @@ TGLProgram* TGLDevice::Program(std::string_view vertex, std::string_view pixel) 
   return result;
 }
 
-GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands) {
+GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands,
+                            const std::function<void()>& waitForTurn) {
+  if (waitForTurn) waitForTurn();
   const GLuint name = NewTexture(state, bands.Width(), bands.Height(), nullptr);
-  FillFromBands(state, name, bands);
+  FillFromBands(state, name, bands, waitForTurn);
   return name;
 }
 

@@ -7,6 +7,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +34,10 @@ class TGLDevice;
 int QueryMaxRenderTargetSize();
 
 // A new one-level RGBA8 texture filled band by band from `bands`, on the current GL context
-// (any thread), whose state `state` knows; its name.
-GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands);
+// (any thread), whose state `state` knows; its name. `waitForTurn` (see MakeTexturesFromBands)
+// runs before each call that hands GL a texture's storage or pixels.
+GLuint MakeTextureFromBands(TGLState& state, const TTextureBands& bands,
+                            const std::function<void()>& waitForTurn);
 
 // A linked program and the locations of its inputs by name.
 class TGLProgram {

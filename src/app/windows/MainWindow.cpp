@@ -530,8 +530,21 @@ void TForm2::PrepareToPaint() {
   Viewport3D1->UpdateContext();
   if (!FTextures) return;
   FTextures->AttachAll(*this);
+  if (FTextures->Complete()) {
+    FTexturesPaint.reset();
+    return;
+  }
   // Drawn with the small copies: paint again, to take the full textures once they are made.
-  if (!FTextures->Complete()) Viewport3D1->RequestRender();
+  // Not at once: a paint asked for now would come before the animations' next tick and draw the
+  // same picture again (and, the sky the same twice, keep it), holding the next new picture
+  // back by a whole frame.
+  ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
+  if (!timers) {
+    Viewport3D1->RequestRender();
+    return;
+  }
+  FTexturesPaint =
+      timers->StartOneShot(TexturesPaintDelayMs, [this] { Viewport3D1->RequestRender(); });
 }
 
 void TForm2::FormCreate(scene::TSceneNode&) {

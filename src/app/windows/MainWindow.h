@@ -15,6 +15,7 @@
 #include "ui/files/BitmapCodecs.h"
 #include "ui/menu/PopupMenu.h"
 #include "ui/paint/Bitmap.h"
+#include "ui/services/OneShotTimer.h"
 #include "ui/style/StyleBook.h"
 #include "ui/style/TextControls.h"
 #include "ui/window/Form.h"
@@ -160,6 +161,10 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void BuildSaveDialog();
 
   std::unique_ptr<TSceneTextures> FTextures;
+  // Asks for the next paint while the textures are incomplete: after two ticks of the
+  // animation clock (10 ms each).
+  static constexpr int TexturesPaintDelayMs = 20;
+  std::unique_ptr<ui::IOneShotTimer> FTexturesPaint;
   bool FDragging = false;
   // The pointer at the last press or the last move of a drag, in the view's coordinates.
   ui::TPointF FDown;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gl/GLContext3D.h"
+#include "ui/qt/FrameGate.h"
 #include "ui/qt/KeyInput.h"
 #include "ui/qt/QtPainter.h"
 #include "ui/window/WindowService.h"
@@ -161,6 +162,13 @@ bool TFormWindow::event(QEvent* event) {
       Touches().HandlePlatformGesture(*gesture);
     event->accept();
     return true;
+  }
+  // A frame, from the paint to the swap: textures made on other threads wait meanwhile (see
+  // TFrameGate).
+  const QEvent::Type type = event->type();
+  if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose) {
+    const TFrameGate::TFrame frame(TFrameGate::Process());
+    return QOpenGLWindow::event(event);
   }
   return QOpenGLWindow::event(event);
 }

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "gl/GLContext3D.h"
+#include "ui/qt/FrameGate.h"
 
 namespace ui::qt {
 
@@ -66,7 +67,10 @@ bool TQtTextureUploader::Start(std::vector<std::shared_ptr<const scene::TTexture
         std::vector<std::shared_ptr<const scene::TTextureBands>> mine;
         for (std::size_t i : w->Indexes)
           mine.push_back(FSources[i]);
-        w->Names = scene::gl::MakeTexturesFromBands(mine);
+        // Each band waits until the window's frame is out: the frame would wait for the
+        // driver's texture lock otherwise.
+        w->Names = scene::gl::MakeTexturesFromBands(
+            mine, [] { TFrameGate::Process().WaitBetweenFrames(); });
         w->Context->doneCurrent();
       }
       // Back to the GUI thread, which frees it.
