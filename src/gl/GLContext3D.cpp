@@ -77,6 +77,7 @@ class TGLContext3D : public TContext3D {
   bool DeviceKeepsBackdrops() const override { return true; }
   TGeneration DeviceKeepBackdrop() override;
   TGeneration DeviceHeldBackdrop() const override { return FBackdropGeneration; }
+  TGeneration DeviceTargetGeneration() const override { return FTargetGeneration; }
   void DeviceDrawBackdrop() override;
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override;
 
@@ -122,6 +123,7 @@ class TGLContext3D : public TContext3D {
   GLuint FBackdropFramebuffer = 0;
   GLuint FBackdrop = 0;
   TGeneration FBackdropGeneration = 0;  // of the image FBackdrop holds; 0 when none
+  TGeneration FTargetGeneration = 0;    // of the buffers made last
 };
 
 void TGLContext3D::CreateBuffers() {
@@ -152,6 +154,7 @@ void TGLContext3D::CreateBuffers() {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
   }
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, FDepth);
+  FTargetGeneration = NewGeneration();
   // Checked once here rather than at every frame: the target does not change until remade.
   FComplete = w > 0 && h > 0 && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }

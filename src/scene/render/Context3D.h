@@ -177,6 +177,10 @@ class TContext3D {
   // none, a new one whenever it is kept again, and 0 again once the device drops it (a new
   // sample count does).
   bool KeepsBackdrops() const { return DeviceKeepsBackdrops(); }
+  // The generation of the render target's contents as frames leave them: new whenever the
+  // device makes its buffers (a size, a sample count); 0 when the device cannot tell, and the
+  // target is then never taken to hold the last frame.
+  TGeneration TargetGeneration() const { return DeviceTargetGeneration(); }
   TGeneration KeepBackdrop();
   bool DrawBackdrop();
   TGeneration HeldBackdrop() const { return FInScene ? DeviceHeldBackdrop() : 0; }
@@ -212,6 +216,7 @@ class TContext3D {
   // backdrop every frame. DeviceKeepBackdrop returns the new image's generation (0: not
   // kept); DeviceHeldBackdrop the generation of the image held now, 0 once dropped.
   virtual bool DeviceKeepsBackdrops() const { return false; }
+  virtual TGeneration DeviceTargetGeneration() const { return 0; }
   virtual TGeneration DeviceKeepBackdrop() { return 0; }
   virtual TGeneration DeviceHeldBackdrop() const { return 0; }
   virtual void DeviceDrawBackdrop() {}

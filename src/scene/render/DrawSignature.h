@@ -31,6 +31,11 @@ class TDrawSignature {
     Add(text.size());
     FBytes.append(text);
   }
+  // What `other` wrote down, after what this one holds.
+  void Append(const TDrawSignature& other) {
+    FBytes.append(other.FBytes);
+    Replaces = Replaces && other.Replaces;
+  }
 
   friend bool operator==(const TDrawSignature&, const TDrawSignature&) = default;
 

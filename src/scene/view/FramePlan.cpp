@@ -17,14 +17,28 @@ void TFramePlan::CheckOrder([[maybe_unused]] bool kept, [[maybe_unused]] const c
 }
 
 const TFramePlan::TFrame& TFramePlan::Plan(bool hasBackdrop, TGeneration heldImage,
-                                           TAlphaColor clearColor, ISigner& signer) {
+                                           TAlphaColor clearColor, ISigner& signer,
+                                           TGeneration target) {
   CheckOrder(!FUnderWay, "Plan before the last frame was Finished or Abandoned");
   FUnderWay = true;
-  const bool lastLaid = std::exchange(FLastFrameLaid, false);
   FFrame = TFrame();
-  if (!hasBackdrop) return FFrame;
-  TDrawSignature now = signer.SignBackdrop();
+  TDrawSignature now;
+  if (hasBackdrop) now = signer.SignBackdrop();
   now.Add(clearColor);
+  std::optional<TSignedDraws> others;
+  FWhole.Clear();
+  FTarget = target;
+  if (target != 0 && (others = signer.SignOthers())) {
+    FWhole = now;
+    FWhole.Add(hasBackdrop);
+    FWhole.Append(others->Signature);
+    if (target == FLastTarget && FWhole == FLastWhole) {
+      FFrame.Unchanged = true;
+      return FFrame;
+    }
+  }
+  const bool lastLaid = std::exchange(FLastFrameLaid, false);
+  if (!hasBackdrop) return FFrame;
   const TDrawSignature last = std::exchange(FBackdropLast, now);
   if (!now.Replaces) {
     // A backdrop that blends shows what lies under it, which a kept image does not hold.
@@ -43,9 +57,11 @@ const TFramePlan::TFrame& TFramePlan::Plan(bool hasBackdrop, TGeneration heldIma
   // Laid in from the image the last frame laid in too, the backdrop is all that lies outside
   // what the objects draw, in this frame and the last: the rest of the image stays as it is.
   if (FFrame.Backdrop == TBackdropStep::Lay && lastLaid) {
-    if (std::optional<std::vector<TPixelRect>> areas = signer.SignOthers()) {
-      areas->insert(areas->end(), FLastFrameAreas.begin(), FLastFrameAreas.end());
-      FFrame.Limit = MergeOverlapping(std::move(*areas));
+    if (!others) others = signer.SignOthers();
+    if (others) {
+      std::vector<TPixelRect> areas = std::move(others->Areas);
+      areas.insert(areas.end(), FLastFrameAreas.begin(), FLastFrameAreas.end());
+      FFrame.Limit = MergeOverlapping(std::move(areas));
     }
   }
   return FFrame;
@@ -74,12 +90,18 @@ void TFramePlan::Finished(std::vector<TPixelRect> drawn) {
   CheckOrder(FFrame.Backdrop != TBackdropStep::Keep,
              "Finished a frame planned to keep the backdrop before Kept");
   FUnderWay = false;
+  // An unchanged frame left everything as the last one did.
+  if (FFrame.Unchanged) return;
+  FLastTarget = FWhole.IsEmpty() ? 0 : FTarget;
+  FLastWhole = std::move(FWhole);
   FLastFrameLaid = FFrame.Backdrop == TBackdropStep::Lay;
   FLastFrameAreas = std::move(drawn);
 }
 
 void TFramePlan::Abandon() {
   FUnderWay = false;
+  FLastWhole.Clear();
+  FLastTarget = 0;
   FLastFrameLaid = false;
   FLastFrameAreas.clear();
 }

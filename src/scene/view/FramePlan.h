@@ -41,6 +41,15 @@ class TFramePlan {
     TBackdropStep Backdrop = TBackdropStep::Draw;
     // Clear and lay the backdrop only inside these rectangles; none: the whole frame.
     std::optional<std::vector<TPixelRect>> Limit;
+    // Every draw is what the last frame drew, into the same target: the image it left is this
+    // frame's, and nothing is cleared or drawn.
+    bool Unchanged = false;
+  };
+
+  // What the objects other than the backdrop will draw: their signature and pixels.
+  struct TSignedDraws {
+    TDrawSignature Signature;
+    std::vector<TPixelRect> Areas;
   };
 
   // What the plan asks the render pass for, without drawing: the backdrop's draws, and the
@@ -49,7 +58,7 @@ class TFramePlan {
   class ISigner {
    public:
     virtual TDrawSignature SignBackdrop() = 0;
-    virtual std::optional<std::vector<TPixelRect>> SignOthers() = 0;
+    virtual std::optional<TSignedDraws> SignOthers() = 0;
 
    protected:
     ~ISigner() = default;
@@ -57,9 +66,11 @@ class TFramePlan {
 
   // Plans the next frame. `hasBackdrop`: a backdrop that a kept image may stand for leads the
   // drawing order (else the frame is drawn whole, as usual); `heldImage`: the generation of
-  // the image the device holds now (0: none).
+  // the image the device holds now (0: none). `target`: the generation of the render target
+  // when the caller takes the image the last frame left there for an unchanged frame (a
+  // window's paint that nothing in the scene asked for); 0 draws every frame.
   const TFrame& Plan(bool hasBackdrop, TGeneration heldImage, TAlphaColor clearColor,
-                     ISigner& signer);
+                     ISigner& signer, TGeneration target = 0);
   // The frame planned to keep the backdrop kept its image as `image` (0: the device could
   // not, and the backdrop is drawn as usual).
   const TFrame& Kept(TGeneration image);
@@ -86,6 +97,9 @@ class TFramePlan {
   // The last frame laid the kept image in, and drew these pixels over it.
   bool FLastFrameLaid = false;
   std::vector<TPixelRect> FLastFrameAreas;
+  // Everything the last frame drew, signed, and the target it drew into (0: not known).
+  TDrawSignature FWhole, FLastWhole;
+  TGeneration FTarget = 0, FLastTarget = 0;
 };
 
 }  // namespace scene

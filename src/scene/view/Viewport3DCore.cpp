@@ -83,14 +83,14 @@ void TViewport3DCore::ObservedFreed(TSceneNode* dying) {
   if (dying == FCamera) FCamera = nullptr;
 }
 
-bool TViewport3DCore::RenderPass(std::optional<TAlphaColor> clearColor) {
+bool TViewport3DCore::RenderPass(std::optional<TAlphaColor> clearColor, bool reuseUnchanged) {
   if (!FContext || FDrawing) return false;
   FDrawing = true;
   // An OnRender handler or a texture upload may throw. The error goes on to the caller (which
   // reports it), but the flag must not stay set: every later pass would return at once and
   // the view would freeze.
   try {
-    DrawScene(*FContext, clearColor.value_or(FColor));
+    DrawScene(*FContext, clearColor.value_or(FColor), reuseUnchanged);
   } catch (...) {
     FDrawing = false;
     throw;
@@ -109,8 +109,8 @@ class TViewport3DCore::TSigner final : public TFramePlan::ISigner {
     FCore.RenderObject(*FBackdrop);
     return FContext.EndSignature();
   }
-  std::optional<std::vector<TPixelRect>> SignOthers() override {
-    return FCore.AreasToDraw(FContext, *FBackdrop);
+  std::optional<TFramePlan::TSignedDraws> SignOthers() override {
+    return FCore.SignOthers(FContext, FBackdrop);
   }
 
  private:
@@ -119,7 +119,7 @@ class TViewport3DCore::TSigner final : public TFramePlan::ISigner {
   TControl3D* FBackdrop;
 };
 
-void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
+void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor, bool reuseUnchanged) {
   // The 2D layer paints over the 3D image after this pass, so no 2D drawing is pending here.
   if (!context.BeginScene()) return;
   try {
@@ -135,7 +135,13 @@ void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor) {
     TControl3D* backdrop = context.KeepsBackdrops() ? LaidBackdrop() : nullptr;
     TSigner signer(*this, context, backdrop);
     const TFramePlan::TFrame* frame =
-        &FPlan.Plan(backdrop != nullptr, context.HeldBackdrop(), clearColor, signer);
+        &FPlan.Plan(backdrop != nullptr, context.HeldBackdrop(), clearColor, signer,
+                    reuseUnchanged ? context.TargetGeneration() : 0);
+    if (frame->Unchanged) {
+      FPlan.Finished({});
+      context.EndScene();
+      return;
+    }
     using enum TFramePlan::TBackdropStep;
     if (frame->Limit) context.LimitTo(*frame->Limit);
     context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
@@ -179,8 +185,8 @@ TControl3D* TViewport3DCore::LaidBackdrop() const {
   return nullptr;
 }
 
-std::optional<std::vector<TPixelRect>> TViewport3DCore::AreasToDraw(TContext3D& context,
-                                                                    const TControl3D& backdrop) {
+std::optional<TFramePlan::TSignedDraws> TViewport3DCore::SignOthers(TContext3D& context,
+                                                                    const TControl3D* backdrop) {
   context.ResetDrawnAreas();
   context.BeginSignature();
   FSigningArea = true;
@@ -188,17 +194,17 @@ std::optional<std::vector<TPixelRect>> TViewport3DCore::AreasToDraw(TContext3D& 
   try {
     for (size_t i = 0; i < FRenderingList.size() && !FHandlerMet; ++i) {
       TControl3D& object = *FRenderingList[i];
-      if (object.Visible() && &object != &backdrop) RenderObject(object);
+      if (object.Visible() && &object != backdrop) RenderObject(object);
     }
   } catch (...) {
     FSigningArea = false;
     throw;
   }
   FSigningArea = false;
-  context.EndSignature();
+  TDrawSignature signature = context.EndSignature();
   // A handler may draw anything, and running it twice a frame is not ours to decide.
   if (FHandlerMet) return std::nullopt;
-  return context.DrawnAreas();
+  return TFramePlan::TSignedDraws{std::move(signature), context.DrawnAreas()};
 }
 
 bool TViewport3DCore::OutsideTheView(const TControl3D& object, TContext3D& context) {

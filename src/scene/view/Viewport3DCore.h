@@ -68,24 +68,28 @@ class TViewport3DCore : public TSceneNode {
   // and reaches the caller; the next pass draws as usual. The image is cleared with Color, or
   // with `clearColor` when given. How the frame reuses what earlier frames drew is decided by
   // its plan (see TFramePlan).
-  bool RenderPass(std::optional<TAlphaColor> clearColor = std::nullopt);
+  // With `reuseUnchanged`, a frame whose every draw is what the last frame drew, into the same
+  // target, draws nothing: the image the last frame left stands (a window's paint that nothing
+  // in the scene asked for: the window shown again, its 2D layer changed).
+  bool RenderPass(std::optional<TAlphaColor> clearColor = std::nullopt,
+                  bool reuseUnchanged = false);
 
  protected:
   void ObservedFreed(TSceneNode* dying) override;
 
  private:
   class TSigner;
-  void DrawScene(TContext3D& context, TAlphaColor clearColor);
+  void DrawScene(TContext3D& context, TAlphaColor clearColor, bool reuseUnchanged);
   // The first visible backdrop of the drawing order (see TControl3D::Backdrop) when it can be
   // laid in from a kept image: it tests and writes depth, and draws nothing but itself (no
   // visible children, no handler); else null. What is drawn after it lies in front of it, so
   // it passes the depth test against the backdrop's depth as against the cleared depth the
   // laid-in image leaves.
   TControl3D* LaidBackdrop() const;
-  // The pixels the objects other than the backdrop will draw in this frame, found by signing
-  // their draws; nothing when one of them has an OnRender handler.
-  std::optional<std::vector<TPixelRect>> AreasToDraw(TContext3D& context,
-                                                     const TControl3D& backdrop);
+  // What the objects other than the backdrop (null: none) will draw in this frame, found by
+  // signing their draws; nothing when one of them has an OnRender handler.
+  std::optional<TFramePlan::TSignedDraws> SignOthers(TContext3D& context,
+                                                     const TControl3D* backdrop);
   void RenderObject(TControl3D& object);
   // The object draws nothing inside the view volume (see DrawnBounds); sets the matrix.
   static bool OutsideTheView(const TControl3D& object, TContext3D& context);
@@ -102,7 +106,7 @@ class TViewport3DCore : public TSceneNode {
   std::unique_ptr<TContext3D> FContext;
   bool FDrawing = false;
   TFramePlan FPlan;
-  bool FSigningArea = false;  // AreasToDraw is signing the objects' draws
+  bool FSigningArea = false;  // SignOthers is signing the objects' draws
   bool FHandlerMet = false;   // ... and met an OnRender handler
 };
 

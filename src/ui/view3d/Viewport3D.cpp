@@ -64,8 +64,10 @@ bool TViewport3D::PaintTo(const TPaintTarget3D& target) {
   const scene::TAlphaColor color = FCore.Color();
   const bool overBlack = color == 0 && target.OpaqueBackdrop && (target.Backdrop & 0xFFFFFF) == 0;
   const bool opaque = (color >> 24) == 0xFF || overBlack;
-  if (!FCore.RenderPass(overBlack ? std::optional<scene::TAlphaColor>(scene::claBlack)
-                                  : std::nullopt))
+  // A paint nothing in the scene asked for (the window shown again, its 2D layer changed)
+  // shows the image the last frame left, when every draw would be the same.
+  if (!FCore.RenderPass(
+          overBlack ? std::optional<scene::TAlphaColor>(scene::claBlack) : std::nullopt, true))
     return false;
   const TWindowRect r = AbsoluteRect();
   const TFormBase* form = Form();

@@ -162,8 +162,10 @@ TEST_F(Screenshot, AWindowDrawingEveryFrameWholeNeitherKeepsNorLaysInTheSky) {
     sky.Pixels[i] = 255;
   sky.Opaque = true;  // a sky that shows nothing through: one a kept image may stand for
   AttachTexture(*form, TSceneTexture::Sky, std::move(sky));
-  // The lines about the sky's kept image, and the number of draws, of one frame.
+  // The lines about the sky's kept image, and the number of draws, of one frame in which the
+  // planet turns a little (a frame that would draw what the last one drew draws nothing).
   const auto frame = [&] {
+    form->Sphere1->RotationAngle().SetY(form->Sphere1->RotationAngle().Y() + 1);
     Host.Last->Log.clear();
     form->Viewport3D1->PaintTo({0, 1332, 829});
     std::vector<std::string> backdrop;
@@ -174,8 +176,8 @@ TEST_F(Screenshot, AWindowDrawingEveryFrameWholeNeitherKeepsNorLaysInTheSky) {
     }
     return std::pair{backdrop, draws};
   };
-  // As the window draws on the screen: the second still frame keeps the sky, the third lays
-  // it in.
+  // As the window draws on the screen: the second frame with the camera still keeps the sky,
+  // the third lays it in.
   frame();
   EXPECT_EQ(frame().first, (std::vector<std::string>{"keep backdrop", "lay backdrop"}));
   const auto [laid, drawsOverKeptSky] = frame();

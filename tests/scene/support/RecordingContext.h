@@ -42,7 +42,8 @@ class TRecordingContext : public TContext3D {
   bool LimitsFrames = true;    // whether the device can limit a frame to rectangles
   std::vector<std::vector<TPixelRect>> Limits;  // each frame limit asked for
   int Uploads = 0;
-  TGeneration Held = 0;  // the kept backdrop's image
+  TGeneration Held = 0;    // the kept backdrop's image
+  TGeneration Target = 1;  // the render target's buffers
 
   int Samples() const override { return SampleCount(Multisample()); }
   void Present(const TPresentTarget& t) override {
@@ -89,6 +90,7 @@ class TRecordingContext : public TContext3D {
     return Held;
   }
   TGeneration DeviceHeldBackdrop() const override { return Held; }
+  TGeneration DeviceTargetGeneration() const override { return Target; }
   void DeviceDrawBackdrop() override { Log.push_back("lay backdrop"); }
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override {
     if (!LimitsFrames) return false;

@@ -17,7 +17,9 @@ struct TSameBackdrop final : TFramePlan::ISigner {
     s.Add(1);
     return s;
   }
-  std::optional<std::vector<TPixelRect>> SignOthers() override { return std::vector<TPixelRect>{}; }
+  std::optional<TFramePlan::TSignedDraws> SignOthers() override {
+    return TFramePlan::TSignedDraws{};
+  }
 };
 
 TEST(FramePlanOrder, ABrokenOrderStopsADebugBuildNamingTheStep) {

@@ -327,6 +327,43 @@ TEST(FrameLimit, AFrameLayingInTheKeptBackdropIsLimitedToWhatObjectsDrawNowAndLa
   EXPECT_FALSE(pass().Limit) << "a device that cannot";
 }
 
+// A window's paint that finds every draw the same as the last frame's, into the same target,
+// draws nothing: the image the last frame left stands. Anything that changes a draw (an object
+// moved, the clear colour, the camera), a new target, a handler (which may draw anything) or
+// a pass that does not take the last image draws the frame.
+TEST_F(Pass, AnUnchangedFrameDrawsNothingAndAnyChangeDrawsIt) {
+  const auto draws = [&](bool reuse = true) {
+    context->Log.clear();
+    EXPECT_TRUE(viewport.Core.RenderPass(std::nullopt, reuse));
+    return std::count_if(context->Log.begin(), context->Log.end(), [](const std::string& line) {
+             return line.rfind("draw", 0) == 0 || line.rfind("clear", 0) == 0;
+           }) > 0;
+  };
+  EXPECT_TRUE(draws()) << "the first frame";
+  EXPECT_FALSE(draws()) << "nothing changed";
+  EXPECT_EQ(context->Log, (Lines{"begin", "state csScissorOff", "end"}));
+  inner->Position().SetX(1);
+  EXPECT_TRUE(draws()) << "an object moved";
+  EXPECT_FALSE(draws());
+  pivot->RotationAngle().SetY(10);
+  EXPECT_TRUE(draws()) << "the camera turned";
+  viewport.Core.SetColor(claBlack);
+  EXPECT_TRUE(draws()) << "another clear colour";
+  EXPECT_FALSE(draws());
+  context->Target = 2;
+  EXPECT_TRUE(draws()) << "a new target";
+  EXPECT_TRUE(draws(false)) << "a pass that does not take the last image";
+  inner->OnRender = [](TControl3D&, TContext3D&) {};
+  EXPECT_TRUE(draws()) << "a handler";
+  EXPECT_TRUE(draws()) << "a handler, again";
+  inner->OnRender = nullptr;
+  EXPECT_TRUE(draws());
+  EXPECT_FALSE(draws());
+  context->Target = 0;
+  EXPECT_TRUE(draws()) << "a device that cannot tell its target";
+  EXPECT_TRUE(draws());
+}
+
 TEST_F(Pass, InvisibleObjectsAndTheirSubtreesAreSkipped) {
   pivot->SetVisible(false);
   viewport.Core.RenderPass();
