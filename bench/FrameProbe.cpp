@@ -1,15 +1,15 @@
 // Frame cost of the real program at the settled view (camera at -26, every animation
-// stopped), in its own window: the whole frame with the label and the side panel, the same
-// without them, and the cheapest frame that touches the same pixels (clear the 4-sample colour
-// and depth, one full-screen textured quad, resolve into the window), each drawn through the
-// window's paint and presented the same way. The three kinds take turns, 15 frames each, 9
-// times; a frame is asked for as soon as the previous one was presented, and its time is the
-// wall time between the two presentations. Prints the medians (ms), the median of the 9
-// ratios of the whole frame to the cheapest, and what the 2D layer adds. `--hide NAME,...`
-// hides those objects of the scene first (Sphere1 the planet with its rings, Disk1 the rings,
-// Sphere2 the sky, Sphere3 to Sphere9 the moons), to see what each costs. `--turn` turns the
-// view by half a degree before every frame of the program's own kinds, as a drag, the arrow
-// keys or a flight do, so that nothing drawn before can be kept.
+// stopped, the planet turned a twentieth of a degree before every frame), in its own window: the
+// whole frame with the label and the side panel, the same without them, and the cheapest frame that
+// touches the same pixels (clear the 4-sample colour and depth, one full-screen textured quad,
+// resolve into the window), each drawn through the window's paint and presented the same way. The
+// three kinds take turns, 15 frames each, 9 times; a frame is asked for as soon as the previous one
+// was presented, and its time is the wall time between the two presentations. Prints the medians
+// (ms), the median of the 9 ratios of the whole frame to the cheapest, and what the 2D layer adds.
+// `--hide NAME,...` hides those objects of the scene first (Sphere1 the planet with its rings,
+// Disk1 the rings, Sphere2 the sky, Sphere3 to Sphere9 the moons), to see what each costs. `--turn`
+// turns the view by half a degree before every frame of the program's own kinds, as a drag, the
+// arrow keys or a flight do, so that nothing drawn before can be kept.
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -199,9 +199,16 @@ int main(int argc, char** argv) {
               begin(Whole);
             }
           }
-          if (turning && kind != Cheapest) {
-            scene::TPosition3D& angle = app::Form2->Dummy1->RotationAngle();
-            angle.SetY(angle.Y() + 0.5f);
+          if (kind != Cheapest) {
+            // Something changes in every frame, as while the animations run: the planet turns
+            // a little (a frame that would draw what the last one drew is not drawn at all);
+            // with --turn the view turns too.
+            scene::TPosition3D& spin = app::Form2->Sphere1->RotationAngle();
+            spin.SetY(spin.Y() + 0.05f);
+            if (turning) {
+              scene::TPosition3D& angle = app::Form2->Dummy1->RotationAngle();
+              angle.SetY(angle.Y() + 0.5f);
+            }
           }
           window->update();
         });
