@@ -12,12 +12,12 @@
 #include "app/stored/SceneTextures.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/MainWindow.h"
+#include "gestures/GestureFakes.h"
 #include "scene/render/TextureUploader.h"
 #include "scene/service/Service.h"
 #include "support/FakeWindowHost.h"
 #include "support/ManualAnimationPlatform.h"
 #include "support/QuietPlatform.h"
-#include "ui/services/OneShotTimer.h"
 #include "ui/window/Shell.h"
 
 namespace app {
@@ -42,29 +42,6 @@ class THeldUploader : public scene::ITextureUploader {
   std::size_t FCount = 0;
 };
 
-// One-shot timers that run when the test fires them.
-class THeldTimers : public ui::IOneShotTimerSource {
- public:
-  struct TTimer : ui::IOneShotTimer {
-    THeldTimers& Owner;
-    std::function<void()> OnElapsed;
-    TTimer(THeldTimers& owner, std::function<void()> onElapsed)
-        : Owner(owner), OnElapsed(std::move(onElapsed)) {}
-    ~TTimer() override { std::erase(Owner.Running, this); }
-  };
-  std::vector<TTimer*> Running;
-  std::unique_ptr<ui::IOneShotTimer> StartOneShot(int, std::function<void()> onElapsed) override {
-    auto timer = std::make_unique<TTimer>(*this, std::move(onElapsed));
-    Running.push_back(timer.get());
-    return timer;
-  }
-  void FireAll() {
-    const std::vector<TTimer*> due = Running;
-    for (TTimer* timer : due)
-      timer->OnElapsed();
-  }
-};
-
 TEST(TexturePaints, TheNextPaintIsAskedForAfterATickUntilTheFullTexturesAreTaken) {
   scene::testing::TManualAnimationScope clock;
   bool made = false;
@@ -72,7 +49,7 @@ TEST(TexturePaints, TheNextPaintIsAskedForAfterATickUntilTheFullTexturesAreTaken
     return std::make_unique<TPackedSceneTextures>(std::make_unique<THeldUploader>(made));
   });
   scene::TServiceInstallation<ISceneTexturesMaker> textures(maker);
-  THeldTimers timers;
+  ui::testing::TManualTimers timers;
   scene::TServiceInstallation<ui::IOneShotTimerSource> timerSource(timers);
   testing::TQuietPlatform platform;
   ui::testing::TFakeHost host;
@@ -105,7 +82,7 @@ TEST(TexturePaints, TheNextPaintIsAskedForAfterATickUntilTheFullTexturesAreTaken
   made = true;
   EXPECT_EQ(paint(), 0) << "the third takes the full textures";
   EXPECT_TRUE(form.Textures()->Complete());
-  EXPECT_TRUE(timers.Running.empty()) << "and asks for nothing more";
+  EXPECT_EQ(timers.Running(), 0) << "and asks for nothing more";
 
   form.SetHost(nullptr);
   application.reset();
