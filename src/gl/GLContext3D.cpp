@@ -9,6 +9,7 @@
 
 #include "gl/GLDevice.h"
 #include "scene/render/MeshData.h"
+#include "scene/render/ScreenArea.h"
 
 namespace scene::gl {
 
@@ -80,6 +81,11 @@ class TGLContext3D : public TContext3D {
   TGeneration DeviceTargetGeneration() const override { return FTargetGeneration; }
   void DeviceDrawBackdrop() override;
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override;
+  bool DevicePaintsBackdrops() const override {
+    return FSamples > 1 && FBuffer.Width == Width() && FBuffer.Height == Height();
+  }
+  bool DeviceBeginBackdropPaint(TAlphaColor clearColor) override;
+  TGeneration DeviceEndBackdropPaint() override;
 
  private:
   // Runs `draw` once, or once for each rectangle of the limit with the scissor on it.
@@ -90,6 +96,11 @@ class TGLContext3D : public TContext3D {
   // Writes the render switches the pass asked for into the GL state, for a draw whose every
   // pixel is opaque when `opaqueOutput` (such a draw skips blending: the same pixels).
   void ApplyAsked(bool opaqueOutput);
+  // Makes the backdrop's image target at the first use.
+  void MakeBackdropTarget();
+  // Presents or copies a composed picture (see FComposed) by blits into the framebuffer bound
+  // for drawing, at (x, y): the image outside the areas, the target's samples resolved inside.
+  void BlitComposed(int x, int y);
 
   // The state of the GL context current now (the window's that draws).
   TGLState& State() { return FDevice->State(); }
@@ -122,6 +133,13 @@ class TGLContext3D : public TContext3D {
   // size (made at the first keep).
   GLuint FBackdropFramebuffer = 0;
   GLuint FBackdrop = 0;
+  GLuint FBackdropDepth = 0;  // a single-sample renderbuffer, for painting
+  // The backdrop was painted in this frame; the picture the target holds is composed: the
+  // backdrop's image outside FComposedAreas (GL's pixels), the target inside them. Kept
+  // until a frame clears the whole target, so that a frame that draws nothing presents the
+  // same.
+  bool FPainted = false, FComposed = false;
+  std::vector<TPixelRect> FComposedAreas;
   TGeneration FBackdropGeneration = 0;  // of the image FBackdrop holds; 0 when none
   TGeneration FTargetGeneration = 0;    // of the buffers made last
 };
@@ -165,14 +183,21 @@ void TGLContext3D::FreeBuffers() {
   State().DeleteRenderbuffer(FDepth);
   State().DeleteFramebuffer(FBackdropFramebuffer);
   State().DeleteTexture(FBackdrop);
-  FFramebuffer = FColor = FDepth = FBackdropFramebuffer = FBackdrop = 0;
+  State().DeleteRenderbuffer(FBackdropDepth);
+  FFramebuffer = FColor = FDepth = FBackdropFramebuffer = FBackdrop = FBackdropDepth = 0;
   FBackdropGeneration = 0;
+  FComposed = false;
   FComplete = false;
+}
+
+void TGLContext3D::MakeBackdropTarget() {
+  if (!FBackdrop)
+    MakePlainTarget(State(), FBuffer.Width, FBuffer.Height, FBackdropFramebuffer, FBackdrop);
 }
 
 TGeneration TGLContext3D::DeviceKeepBackdrop() {
   const int w = FBuffer.Width, h = FBuffer.Height;
-  if (!FBackdrop) MakePlainTarget(State(), w, h, FBackdropFramebuffer, FBackdrop);
+  MakeBackdropTarget();
   Resolve(State(), FFramebuffer, FBackdropFramebuffer, w, h);
   State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
   FBackdropGeneration = NewGeneration();
@@ -196,6 +221,47 @@ void TGLContext3D::DeviceDrawBackdrop() {
   InLimit([] { glDrawArrays(GL_TRIANGLES, 0, 3); });
 }
 
+bool TGLContext3D::DeviceBeginBackdropPaint(TAlphaColor clearColor) {
+  if (!FComplete || !DevicePaintsBackdrops()) return false;
+  MakeBackdropTarget();
+  if (!FBackdropDepth) {
+    // A depth buffer of its own, so that a backdrop that hides parts of itself (the far side
+    // of a two-sided mesh seen from outside) is painted as it is drawn.
+    glGenRenderbuffers(1, &FBackdropDepth);
+    State().BindRenderbuffer(FBackdropDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, FBuffer.Width, FBuffer.Height);
+    State().BindFramebuffer(GL_FRAMEBUFFER, FBackdropFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, FBackdropDepth);
+  }
+  State().BindFramebuffer(GL_FRAMEBUFFER, FBackdropFramebuffer);
+  // Cleared as the target is (the limit does not apply: the image is painted whole).
+  const bool limited = std::exchange(FLimited, false);
+  DeviceClear(ctColor | ctDepth, clearColor, 1.0f, 0);
+  FLimited = limited;
+  return true;
+}
+
+TGeneration TGLContext3D::DeviceEndBackdropPaint() {
+  State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
+  FPainted = true;
+  FBackdropGeneration = NewGeneration();
+  return FBackdropGeneration;
+}
+
+void TGLContext3D::BlitComposed(int x, int y) {
+  const int w = FBuffer.Width, h = FBuffer.Height;
+  State().Set(TGLState::ScissorTest, false);
+  State().ColorMask(true);
+  State().BindFramebuffer(GL_READ_FRAMEBUFFER, FBackdropFramebuffer);
+  for (const TPixelRect& r : Uncovered(FComposedAreas, w, h))
+    glBlitFramebuffer(r.Left, r.Top, r.Left + r.Width, r.Top + r.Height, x + r.Left, y + r.Top,
+                      x + r.Left + r.Width, y + r.Top + r.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  State().BindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer);
+  for (const TPixelRect& r : FComposedAreas)
+    glBlitFramebuffer(r.Left, r.Top, r.Left + r.Width, r.Top + r.Height, x + r.Left, y + r.Top,
+                      x + r.Left + r.Width, y + r.Top + r.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
   FLimited = true;
   FLimit.clear();
@@ -210,6 +276,10 @@ bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
     const int bottom = static_cast<int>(std::ceil((area.Top + area.Height) * sy));
     if (right > left && bottom > top)
       FLimit.push_back({left, FBuffer.Height - bottom, right - left, bottom - top});
+  }
+  if (FPainted) {
+    FComposed = true;
+    FComposedAreas = FLimit;
   }
   return true;
 }
@@ -230,6 +300,7 @@ void TGLContext3D::InLimit(TDraw draw) {
 
 bool TGLContext3D::DeviceBeginScene() {
   FLimited = false;
+  FPainted = false;
   if (!FComplete) return false;
   FDevice->FreeDeferred();
   State().BindFramebuffer(GL_FRAMEBUFFER, FFramebuffer);
@@ -272,6 +343,8 @@ void TGLContext3D::DeviceClear(unsigned targets, TAlphaColor color, float depth,
     State().ClearStencil(static_cast<GLint>(stencil));
     mask |= GL_STENCIL_BUFFER_BIT;
   }
+  // A frame that clears the whole target draws the whole picture there.
+  if (!FLimited) FComposed = false;
   // Clearing honours the write masks: open. The next draw puts back what the pass asked for.
   State().DepthMask(true);
   State().ColorMask(true);
@@ -385,7 +458,10 @@ void TGLContext3D::Present(const TPresentTarget& target) {
       State().BindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer);
       State().Set(TGLState::ScissorTest, false);
       State().ColorMask(true);
-      glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      if (FComposed)
+        BlitComposed(0, 0);
+      else
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
       if (first) FCopyTargets.emplace_back(key, glGetError() == GL_NO_ERROR);
       State().BindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer);
       if (!first || FCopyTargets.back().second) return;
@@ -399,15 +475,39 @@ void TGLContext3D::Present(const TPresentTarget& target) {
   State().ColorMask(true);
   State().Set(TGLState::Blend, true);
   State().BlendPremultiplied();
-  State().UseProgram(program->Name());
-  glUniform2i(program->Location("Origin"), x, y);
-  glUniform2f(program->Location("Scale"), static_cast<float>(FBuffer.Width) / static_cast<float>(w),
-              static_cast<float>(FBuffer.Height) / static_cast<float>(h));
-  glUniform1f(program->Location("Opacity"), target.Opacity);
-  glUniform1i(program->Location("Image"), 0);
   State().BindSampler(0);
-  State().BindTexture(FSamples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, FColor);
   State().BindVertexArray(FDevice->EmptyVao());
+  const auto use = [&](TGLProgram& p) {
+    State().UseProgram(p.Name());
+    glUniform2i(p.Location("Origin"), x, y);
+    glUniform2f(p.Location("Scale"), static_cast<float>(FBuffer.Width) / static_cast<float>(w),
+                static_cast<float>(FBuffer.Height) / static_cast<float>(h));
+    glUniform1f(p.Location("Opacity"), target.Opacity);
+    glUniform1i(p.Location("Image"), 0);
+  };
+  if (FComposed) {
+    // Painted only where the image is the same size as the view: one pass each for the image
+    // outside the areas and the target inside them.
+    TGLProgram* plain = FDevice->Program("present.fvs", "present1.fps");
+    if (!plain) return;
+    State().Viewport(x, y, w, h);
+    State().Set(TGLState::ScissorTest, true);
+    const auto pass = [&](TGLProgram& p, GLenum kind, GLuint texture,
+                          const std::vector<TPixelRect>& rects) {
+      use(p);
+      State().BindTexture(kind, texture);
+      for (const TPixelRect& r : rects) {
+        State().Scissor(x + r.Left, y + r.Top, r.Width, r.Height);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+      }
+    };
+    pass(*plain, GL_TEXTURE_2D, FBackdrop, Uncovered(FComposedAreas, w, h));
+    pass(*program, GL_TEXTURE_2D_MULTISAMPLE, FColor, FComposedAreas);
+    State().Set(TGLState::ScissorTest, false);
+    return;
+  }
+  use(*program);
+  State().BindTexture(FSamples > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, FColor);
   // The pixels are found from their window position, so the rectangle may be covered in
   // pieces: a viewport larger than the device's is cut down to it, leaving the rest undrawn.
   const int tile =
@@ -426,7 +526,10 @@ void TGLContext3D::DeviceCopyToBitmap(TTextureImage& bitmap, const TPixelRect& r
   // Resolve into a single-sample target, then read it back.
   GLuint resolved = 0, texture = 0;
   MakePlainTarget(State(), w, h, resolved, texture);
-  Resolve(State(), FFramebuffer, resolved, w, h);
+  if (FComposed)
+    BlitComposed(0, 0);
+  else
+    Resolve(State(), FFramebuffer, resolved, w, h);
   State().BindFramebuffer(GL_READ_FRAMEBUFFER, resolved);
   State().PackTightly();
   if (w == Width() && h == Height()) {

@@ -154,6 +154,9 @@ TEST_F(StartFrame, NoStarShowsInsideTheDisc) {
   EXPECT_GT(clear, 200);
 }
 
+// The presented frame is the first, which paints the sky at one sample a pixel; the copy's
+// frame keeps it multisampled: they differ where the sky's own triangle edges cross a pixel,
+// by two levels at most.
 TEST_F(StartFrame, BitmapCopyIsThePresentedImage) {
   TTextureImage bitmap;
   ASSERT_TRUE(Scene->Viewport->RenderToBitmap(bitmap));
@@ -162,7 +165,7 @@ TEST_F(StartFrame, BitmapCopyIsThePresentedImage) {
   int largest = 0;
   for (size_t i = 0; i < bitmap.Pixels.size(); ++i)
     largest = std::max(largest, std::abs(bitmap.Pixels[i] - Image.Pixels[i]));
-  EXPECT_LE(largest, 1);
+  EXPECT_LE(largest, 2);
 }
 
 // Over the window's opaque black the view is cleared opaque black and resolved straight into
@@ -282,6 +285,49 @@ TEST_F(GLTest, AKeptSkyGivesTheFramesOfTheSkyDrawnAsAlways) {
         differing += d != 0;
       }
       EXPECT_LE(worst, 1) << differing << " channels differ";
+    }
+  }
+}
+
+// While the view turns, the sky changes every frame: it is painted alone at one sample a pixel,
+// the bodies are drawn multisampled only inside their rectangles, and the picture presented and
+// copied is the painted sky outside them. Against the sky drawn as always, presented and
+// copied, each frame differs by two levels a channel at most, and only at pixels the sky's own
+// triangle edges cross (a pixel there takes one triangle's colour instead of the mean over its
+// samples of two nearly equal ones): single pixels along faint lines, which an eye cannot tell.
+TEST_F(GLTest, WhileTheViewTurnsThePaintedSkyGivesTheFramesOfTheSkyDrawnAsAlways) {
+  TStartScene drawn(Width, Height, true, TScenePictures::Packed);
+  TStartScene painted(Width, Height, true, TScenePictures::Packed);
+  drawn.Scene.Sphere2->SetBackdrop(false);
+  TTargetFramebuffer window(Width, Height);
+  const auto compare = [](const TTextureImage& image, const TTextureImage& expected) {
+    ASSERT_EQ(image.Pixels.size(), expected.Pixels.size());
+    int worst = 0;
+    size_t differing = 0;
+    for (size_t i = 0; i < image.Pixels.size(); ++i) {
+      const int d = std::abs(image.Pixels[i] - expected.Pixels[i]);
+      worst = std::max(worst, d);
+      differing += d != 0;
+    }
+    EXPECT_LE(worst, 2) << differing << " channels differ";
+    // Lines of pixels, not areas: far fewer than a hundredth of the picture.
+    EXPECT_LT(differing, image.Pixels.size() / 100);
+  };
+  for (TStartScene* s : {&drawn, &painted})
+    s->Scene.Camera1->Position().SetZ(-26);
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    for (TStartScene* s : {&drawn, &painted}) {
+      s->Scene.Dummy1->RotationAngle().SetY(10.0f + 0.5f * static_cast<float>(k));
+      s->Scene.Sphere1->RotationAngle().SetY(3.0f * static_cast<float>(k));
+    }
+    if (k < 2) {
+      compare(FrameOver(painted, window), FrameOver(drawn, window));
+    } else {
+      TTextureImage image, expected;
+      ASSERT_TRUE(painted.Viewport->RenderToBitmap(image));
+      ASSERT_TRUE(drawn.Viewport->RenderToBitmap(expected));
+      compare(image, expected);
     }
   }
 }

@@ -187,6 +187,14 @@ bool TContext3D::LimitTo(const std::vector<TPixelRect>& areas) {
   return FInScene && !FSigning && DeviceLimitTo(areas);
 }
 
+bool TContext3D::BeginBackdropPaint(TAlphaColor clearColor) {
+  return FInScene && !FSigning && DeviceBeginBackdropPaint(clearColor);
+}
+
+TGeneration TContext3D::EndBackdropPaint() {
+  return FInScene ? DeviceEndBackdropPaint() : 0;
+}
+
 bool TContext3D::DrawBackdrop() {
   if (HeldBackdrop() == 0) return false;
   DeviceDrawBackdrop();

@@ -184,6 +184,18 @@ class TContext3D {
   TGeneration KeepBackdrop();
   bool DrawBackdrop();
   TGeneration HeldBackdrop() const { return FInScene ? DeviceHeldBackdrop() : 0; }
+  // Painting the backdrop, for frames where it changes (a turning camera): drawn alone between
+  // BeginBackdropPaint and EndBackdropPaint, it goes into the held image at one sample a pixel
+  // instead of into the multisampled target, and becomes the held image (EndBackdropPaint
+  // returns its generation). A frame that paints is limited to the other objects' areas
+  // (LimitTo), where DrawBackdrop lays the image in; what the frame presents and copies is
+  // the image outside those areas and the target inside them. The painted image differs from
+  // the backdrop drawn multisampled only at pixels its own triangles' edges cross, where one
+  // triangle's colour stands for the mean of two. BeginBackdropPaint is false when the
+  // device cannot (then nothing is drawn and the backdrop is drawn as usual).
+  bool PaintsBackdrops() const { return DevicePaintsBackdrops(); }
+  bool BeginBackdropPaint(TAlphaColor clearColor);
+  TGeneration EndBackdropPaint();
 
   // The pixels drawn or signed since ResetDrawnAreas: for each draw the rectangle around its
   // projected vertices (see ProjectedMeshArea), none when it reaches no pixel. A laid-in
@@ -220,6 +232,10 @@ class TContext3D {
   virtual TGeneration DeviceKeepBackdrop() { return 0; }
   virtual TGeneration DeviceHeldBackdrop() const { return 0; }
   virtual void DeviceDrawBackdrop() {}
+  // Painting the backdrop (see BeginBackdropPaint); a device without it draws the backdrop.
+  virtual bool DevicePaintsBackdrops() const { return false; }
+  virtual bool DeviceBeginBackdropPaint(TAlphaColor /*clearColor*/) { return false; }
+  virtual TGeneration DeviceEndBackdropPaint() { return 0; }
   // Limiting the frame to rectangles (see LimitTo); a device that cannot returns false.
   virtual bool DeviceLimitTo(const std::vector<TPixelRect>& /*areas*/) { return false; }
 

@@ -50,6 +50,38 @@ std::vector<TPixelRect> MergeOverlapping(std::vector<TPixelRect> areas) {
   return areas;
 }
 
+std::vector<TPixelRect> Uncovered(const std::vector<TPixelRect>& areas, int width, int height) {
+  std::vector<TPixelRect> inside;
+  std::vector<int> rows{0, std::max(height, 0)};
+  for (const TPixelRect& r : areas) {
+    const int left = std::max(r.Left, 0), right = std::min(r.Left + r.Width, width);
+    const int top = std::max(r.Top, 0), bottom = std::min(r.Top + r.Height, height);
+    if (right <= left || bottom <= top) continue;
+    inside.push_back({left, top, right - left, bottom - top});
+    rows.push_back(top);
+    rows.push_back(bottom);
+  }
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  std::vector<TPixelRect> result;
+  std::vector<std::pair<int, int>> covered;
+  for (size_t band = 0; band + 1 < rows.size(); ++band) {
+    const int top = rows[band], bottom = rows[band + 1];
+    covered.clear();
+    for (const TPixelRect& r : inside)
+      if (r.Top <= top && r.Top + r.Height >= bottom)
+        covered.emplace_back(r.Left, r.Left + r.Width);
+    std::sort(covered.begin(), covered.end());
+    int x = 0;
+    for (const auto& [left, right] : covered) {
+      if (left > x) result.push_back({x, top, left - x, bottom - top});
+      x = std::max(x, right);
+    }
+    if (x < width) result.push_back({x, top, width - x, bottom - top});
+  }
+  return result;
+}
+
 TPixelRect ProjectedMeshArea(const TMeshData& mesh, const TMatrix3D& clip, int width, int height) {
   const TPixelRect whole{0, 0, std::max(width, 0), std::max(height, 0)};
   // Clip space x and y over w: y up.

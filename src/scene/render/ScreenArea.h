@@ -17,6 +17,11 @@ bool IsEmpty(const TPixelRect& r);
 // rectangle. Empty ones are dropped.
 std::vector<TPixelRect> MergeOverlapping(std::vector<TPixelRect> areas);
 
+// Rectangles that do not overlap, covering exactly the pixels of the width x height target
+// that none of `areas` (which may overlap) covers: one per run of uncovered pixels in each band
+// of rows between the areas' edges.
+std::vector<TPixelRect> Uncovered(const std::vector<TPixelRect>& areas, int width, int height);
+
 // The pixels of a width x height target that the mesh's triangles may cover when drawn
 // through `clip` (from the mesh's coordinates to clip space): the rectangle around its
 // projected vertices, widened by a pixel against rounding and kept inside the target. The

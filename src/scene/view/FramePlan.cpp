@@ -18,7 +18,7 @@ void TFramePlan::CheckOrder([[maybe_unused]] bool kept, [[maybe_unused]] const c
 
 const TFramePlan::TFrame& TFramePlan::Plan(bool hasBackdrop, TGeneration heldImage,
                                            TAlphaColor clearColor, ISigner& signer,
-                                           TGeneration target) {
+                                           TGeneration target, bool canPaint) {
   CheckOrder(!FUnderWay, "Plan before the last frame was Finished or Abandoned");
   FUnderWay = true;
   FFrame = TFrame();
@@ -54,6 +54,16 @@ const TFramePlan::TFrame& TFramePlan::Plan(bool hasBackdrop, TGeneration heldIma
   } else if (now == last) {
     FFrame.Backdrop = TBackdropStep::Keep;
   }
+  // A backdrop that changed since the last frame and hides what lies behind it is painted on
+  // its own, and the frame draws only where the other objects draw.
+  if (FFrame.Backdrop == TBackdropStep::Draw && now.Replaces && canPaint) {
+    if (!others) others = signer.SignOthers();
+    if (others) {
+      FFrame.Backdrop = TBackdropStep::Paint;
+      FFrame.Limit = MergeOverlapping(std::move(others->Areas));
+      return FFrame;
+    }
+  }
   // Laid in from the image the last frame laid in too, the backdrop is all that lies outside
   // what the objects draw, in this frame and the last: the rest of the image stays as it is.
   if (FFrame.Backdrop == TBackdropStep::Lay && lastLaid) {
@@ -76,8 +86,17 @@ const TFramePlan::TFrame& TFramePlan::Kept(TGeneration image) {
   return FFrame;
 }
 
+const TFramePlan::TFrame& TFramePlan::Unpainted() {
+  CheckOrder(FUnderWay && FFrame.Backdrop == TBackdropStep::Paint,
+             "Unpainted without a planned frame that paints the backdrop");
+  FFrame.Backdrop = TBackdropStep::Draw;
+  FFrame.Limit.reset();
+  return FFrame;
+}
+
 const TFramePlan::TFrame& TFramePlan::Dropped() {
-  CheckOrder(FUnderWay && FFrame.Backdrop == TBackdropStep::Lay,
+  CheckOrder(FUnderWay &&
+                 (FFrame.Backdrop == TBackdropStep::Lay || FFrame.Backdrop == TBackdropStep::Paint),
              "Dropped without a planned frame that lays the backdrop in");
   FKeptImage = 0;
   FBackdropKept.Clear();

@@ -7,8 +7,14 @@
 // what the backdrop drew in the last frame and when its image was kept, the generation of the
 // image kept, and the rectangles the last frame drew. The device holds only the image.
 //
-// A frame runs Plan, then (when the plan says Keep) Kept, then Finished; Dropped when laying
-// the image in failed, Abandon when the frame ended with an error. Debug builds check this
+// While the backdrop changes from frame to frame (the camera turns), a device that can paints
+// it alone into its image at one sample a pixel, and the frame draws the other objects only
+// inside their areas, laying the image in there: the multisampled target's pixels outside them
+// are not touched, and the device presents the image there instead (see BeginBackdropPaint).
+//
+// A frame runs Plan, then (when the plan says Keep) Kept, then Finished; Unpainted when the
+// device could not paint, Dropped when laying the image in failed, Abandon when the frame
+// ended with an error. Debug builds check this
 // order and stop with a message naming the step that broke it.
 //
 // The rule every kind of draw must meet: whatever changes the target's pixels goes through the
@@ -32,10 +38,10 @@ namespace scene {
 
 class TFramePlan {
  public:
-  // How the frame shows the backdrop: drawn as usual, laid in from the kept image, or kept
-  // first (drawn alone, kept, then the frame starts again) because it drew the same in the
-  // last frame.
-  enum class TBackdropStep { Draw, Lay, Keep };
+  // How the frame shows the backdrop: drawn as usual, laid in from the kept image, kept first
+  // (drawn alone, kept, then the frame starts again) because it drew the same in the last
+  // frame, or painted into the image first and then laid in (it changed since the last frame).
+  enum class TBackdropStep { Draw, Lay, Keep, Paint };
 
   struct TFrame {
     TBackdropStep Backdrop = TBackdropStep::Draw;
@@ -68,15 +74,18 @@ class TFramePlan {
   // drawing order (else the frame is drawn whole, as usual); `heldImage`: the generation of
   // the image the device holds now (0: none). `target`: the generation of the render target
   // when the caller takes the image the last frame left there for an unchanged frame (a
-  // window's paint that nothing in the scene asked for); 0 draws every frame.
+  // window's paint that nothing in the scene asked for); 0 draws every frame. `canPaint`: the
+  // device paints backdrops (see TContext3D::BeginBackdropPaint).
   const TFrame& Plan(bool hasBackdrop, TGeneration heldImage, TAlphaColor clearColor,
-                     ISigner& signer, TGeneration target = 0);
+                     ISigner& signer, TGeneration target = 0, bool canPaint = false);
   // The frame planned to keep the backdrop kept its image as `image` (0: the device could
   // not, and the backdrop is drawn as usual).
   const TFrame& Kept(TGeneration image);
   // The kept image could not be laid in after all: the backdrop is drawn as usual, and kept
   // again once it draws the same twice.
   const TFrame& Dropped();
+  // The device could not paint the backdrop: it is drawn as usual, in the whole frame.
+  const TFrame& Unpainted();
   // The frame ended; `drawn` holds the pixels its objects drew (the laid-in image aside).
   void Finished(std::vector<TPixelRect> drawn);
   // The frame ended with an error: the next one draws the whole image.

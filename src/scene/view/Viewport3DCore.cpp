@@ -136,13 +136,21 @@ void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor, boo
     TSigner signer(*this, context, backdrop);
     const TFramePlan::TFrame* frame =
         &FPlan.Plan(backdrop != nullptr, context.HeldBackdrop(), clearColor, signer,
-                    reuseUnchanged ? context.TargetGeneration() : 0);
+                    reuseUnchanged ? context.TargetGeneration() : 0, context.PaintsBackdrops());
     if (frame->Unchanged) {
       FPlan.Finished({});
       context.EndScene();
       return;
     }
     using enum TFramePlan::TBackdropStep;
+    if (frame->Backdrop == Paint) {
+      if (context.BeginBackdropPaint(clearColor)) {
+        RenderObject(*backdrop);
+        context.EndBackdropPaint();
+      } else {
+        frame = &FPlan.Unpainted();
+      }
+    }
     if (frame->Limit) context.LimitTo(*frame->Limit);
     context.Clear(ctColor | ctDepth, clearColor, 1.0f, 0);
     if (frame->Backdrop == Keep) {
@@ -157,7 +165,7 @@ void TViewport3DCore::DrawScene(TContext3D& context, TAlphaColor clearColor, boo
     for (size_t i = 0; i < FRenderingList.size(); ++i) {
       TControl3D& object = *FRenderingList[i];
       if (!object.Visible()) continue;
-      if (frame->Backdrop == Lay && &object == backdrop) {
+      if ((frame->Backdrop == Lay || frame->Backdrop == Paint) && &object == backdrop) {
         if (context.DrawBackdrop()) continue;
         frame = &FPlan.Dropped();
       }

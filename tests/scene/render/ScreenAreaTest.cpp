@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "scene/objects/Sphere.h"
@@ -78,6 +79,42 @@ TEST(MergeOverlapping, MergesOnlyWhereTheSurroundingRectangleCostsNoMore) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     EXPECT_EQ(MergeOverlapping(c.Areas), c.Expected);
+  }
+}
+
+TEST(Uncovered, CoversEveryPixelNoAreaCoversExactlyOnce) {
+  constexpr int W = 40, H = 30;
+  struct TCase {
+    const char* What;
+    std::vector<TPixelRect> Areas;
+  };
+  const TCase cases[] = {
+      {"none", {}},
+      {"one inside", {{10, 5, 8, 6}}},
+      {"overlapping, as merged areas may be", {{0, 0, 20, 20}, {10, 10, 20, 15}, {12, 2, 3, 3}}},
+      {"touching side by side", {{0, 0, 10, 30}, {10, 0, 10, 30}}},
+      {"reaching past the target", {{-5, -5, 10, 10}, {35, 25, 20, 20}}},
+      {"the whole target", {{0, 0, W, H}}},
+      {"empty", {{5, 5, 0, 3}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    int counts[H][W] = {};
+    for (const TPixelRect& r : Uncovered(c.Areas, W, H)) {
+      EXPECT_FALSE(IsEmpty(r));
+      for (int y = r.Top; y < r.Top + r.Height; ++y)
+        for (int x = r.Left; x < r.Left + r.Width; ++x) {
+          ASSERT_TRUE(x >= 0 && x < W && y >= 0 && y < H);
+          ++counts[y][x];
+        }
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool inArea = std::any_of(c.Areas.begin(), c.Areas.end(), [&](const TPixelRect& r) {
+          return x >= r.Left && x < r.Left + r.Width && y >= r.Top && y < r.Top + r.Height;
+        });
+        ASSERT_EQ(counts[y][x], inArea ? 0 : 1) << "pixel " << x << ", " << y;
+      }
   }
 }
 
