@@ -238,6 +238,24 @@ TEST_F(GLTest, StartSceneWithTheStoredPictures) {
                      .HasPendingImage());
 }
 
+// How two pictures of the same size differ: the largest difference of one channel, and how
+// many channels differ at all.
+struct TPictureDifference {
+  int Worst = 0;
+  size_t Differing = 0;
+};
+
+TPictureDifference Difference(const TTextureImage& a, const TTextureImage& b) {
+  EXPECT_EQ(a.Pixels.size(), b.Pixels.size());
+  TPictureDifference d;
+  for (size_t i = 0; i < std::min(a.Pixels.size(), b.Pixels.size()); ++i) {
+    const int c = std::abs(a.Pixels[i] - b.Pixels[i]);
+    d.Worst = std::max(d.Worst, c);
+    d.Differing += c != 0;
+  }
+  return d;
+}
+
 // The sky is a backdrop: while the camera stands still its image is kept and laid in instead of
 // drawn, and then only where the bodies are drawn, in this frame or the last: the rest of the
 // image stays as the last frame left it. Every frame is the one the sky drawn as always gives,
@@ -275,16 +293,8 @@ TEST_F(GLTest, AKeptSkyGivesTheFramesOfTheSkyDrawnAsAlways) {
         move(drawn, k);
         move(kept, k);
       }
-      const TTextureImage expected = frame(drawn);
-      const TTextureImage image = frame(kept);
-      int worst = 0;
-      size_t differing = 0;
-      for (size_t i = 0; i < image.Pixels.size(); ++i) {
-        const int d = std::abs(image.Pixels[i] - expected.Pixels[i]);
-        worst = std::max(worst, d);
-        differing += d != 0;
-      }
-      EXPECT_LE(worst, 1) << differing << " channels differ";
+      const TPictureDifference d = Difference(frame(kept), frame(drawn));
+      EXPECT_LE(d.Worst, 1) << d.Differing << " channels differ";
     }
   }
 }
@@ -301,17 +311,10 @@ TEST_F(GLTest, WhileTheViewTurnsThePaintedSkyGivesTheFramesOfTheSkyDrawnAsAlways
   drawn.Scene.Sphere2->SetBackdrop(false);
   TTargetFramebuffer window(Width, Height);
   const auto compare = [](const TTextureImage& image, const TTextureImage& expected) {
-    ASSERT_EQ(image.Pixels.size(), expected.Pixels.size());
-    int worst = 0;
-    size_t differing = 0;
-    for (size_t i = 0; i < image.Pixels.size(); ++i) {
-      const int d = std::abs(image.Pixels[i] - expected.Pixels[i]);
-      worst = std::max(worst, d);
-      differing += d != 0;
-    }
-    EXPECT_LE(worst, 2) << differing << " channels differ";
+    const TPictureDifference d = Difference(image, expected);
+    EXPECT_LE(d.Worst, 2) << d.Differing << " channels differ";
     // Lines of pixels, not areas: far fewer than a hundredth of the picture.
-    EXPECT_LT(differing, image.Pixels.size() / 100);
+    EXPECT_LT(d.Differing, image.Pixels.size() / 100);
   };
   for (TStartScene* s : {&drawn, &painted})
     s->Scene.Camera1->Position().SetZ(-26);
