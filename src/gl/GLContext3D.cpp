@@ -81,6 +81,8 @@ class TGLContext3D : public TContext3D {
   TGeneration DeviceTargetGeneration() const override { return FTargetGeneration; }
   void DeviceDrawBackdrop() override;
   bool DeviceLimitTo(const std::vector<TPixelRect>& areas) override;
+  // With one sample a pixel, painting would cost what drawing does; a target smaller than the
+  // view holds other pixels than the view's.
   bool DevicePaintsBackdrops() const override {
     return FSamples > 1 && FBuffer.Width == Width() && FBuffer.Height == Height();
   }
@@ -123,7 +125,8 @@ class TGLContext3D : public TContext3D {
     GLenum Cull = 0;  // the face culled, or 0 for none
   } FAsked;
   // Set by DeviceLimitTo until the frame ends: the rectangles that Clear and DrawBackdrop
-  // touch, in GL's pixels (rows from the bottom).
+  // touch, in GL's pixels (rows from the bottom). The rectangles stay until the next limit:
+  // a composed picture (FComposed) is presented by them.
   bool FLimited = false;
   std::vector<TPixelRect> FLimit;
   // Framebuffers (with the sample count) an image was copied into at the first try, or not.
@@ -134,12 +137,10 @@ class TGLContext3D : public TContext3D {
   GLuint FBackdropFramebuffer = 0;
   GLuint FBackdrop = 0;
   GLuint FBackdropDepth = 0;  // a single-sample renderbuffer, for painting
-  // The backdrop was painted in this frame; the picture the target holds is composed: the
-  // backdrop's image outside FComposedAreas (GL's pixels), the target inside them. Kept
-  // until a frame clears the whole target, so that a frame that draws nothing presents the
-  // same.
+  // The backdrop was painted in this frame; the picture is composed: the backdrop's image
+  // outside FLimit, the target inside it. Kept until a frame clears the whole target or is
+  // limited without painting, so that a frame that draws nothing presents the same.
   bool FPainted = false, FComposed = false;
-  std::vector<TPixelRect> FComposedAreas;
   TGeneration FBackdropGeneration = 0;  // of the image FBackdrop holds; 0 when none
   TGeneration FTargetGeneration = 0;    // of the buffers made last
 };
@@ -234,10 +235,8 @@ bool TGLContext3D::DeviceBeginBackdropPaint(TAlphaColor clearColor) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, FBackdropDepth);
   }
   State().BindFramebuffer(GL_FRAMEBUFFER, FBackdropFramebuffer);
-  // Cleared as the target is (the limit does not apply: the image is painted whole).
-  const bool limited = std::exchange(FLimited, false);
+  // Cleared as the target is, whole: the frame is limited only after painting.
   DeviceClear(ctColor | ctDepth, clearColor, 1.0f, 0);
-  FLimited = limited;
   return true;
 }
 
@@ -253,11 +252,11 @@ void TGLContext3D::BlitComposed(int x, int y) {
   State().Set(TGLState::ScissorTest, false);
   State().ColorMask(true);
   State().BindFramebuffer(GL_READ_FRAMEBUFFER, FBackdropFramebuffer);
-  for (const TPixelRect& r : Uncovered(FComposedAreas, w, h))
+  for (const TPixelRect& r : Uncovered(FLimit, w, h))
     glBlitFramebuffer(r.Left, r.Top, r.Left + r.Width, r.Top + r.Height, x + r.Left, y + r.Top,
                       x + r.Left + r.Width, y + r.Top + r.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   State().BindFramebuffer(GL_READ_FRAMEBUFFER, FFramebuffer);
-  for (const TPixelRect& r : FComposedAreas)
+  for (const TPixelRect& r : FLimit)
     glBlitFramebuffer(r.Left, r.Top, r.Left + r.Width, r.Top + r.Height, x + r.Left, y + r.Top,
                       x + r.Left + r.Width, y + r.Top + r.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
@@ -277,10 +276,7 @@ bool TGLContext3D::DeviceLimitTo(const std::vector<TPixelRect>& areas) {
     if (right > left && bottom > top)
       FLimit.push_back({left, FBuffer.Height - bottom, right - left, bottom - top});
   }
-  if (FPainted) {
-    FComposed = true;
-    FComposedAreas = FLimit;
-  }
+  FComposed = FPainted;
   return true;
 }
 
@@ -501,8 +497,8 @@ void TGLContext3D::Present(const TPresentTarget& target) {
         glDrawArrays(GL_TRIANGLES, 0, 3);
       }
     };
-    pass(*plain, GL_TEXTURE_2D, FBackdrop, Uncovered(FComposedAreas, w, h));
-    pass(*program, GL_TEXTURE_2D_MULTISAMPLE, FColor, FComposedAreas);
+    pass(*plain, GL_TEXTURE_2D, FBackdrop, Uncovered(FLimit, w, h));
+    pass(*program, GL_TEXTURE_2D_MULTISAMPLE, FColor, FLimit);
     State().Set(TGLState::ScissorTest, false);
     return;
   }

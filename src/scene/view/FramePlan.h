@@ -5,7 +5,8 @@
 // it only inside the rectangles where the other objects draw, in this frame and the last, and
 // every other pixel keeps what the last frame left there. The plan owns what this rests on:
 // what the backdrop drew in the last frame and when its image was kept, the generation of the
-// image kept, and the rectangles the last frame drew. The device holds only the image.
+// image kept, and the rectangles the last frame drew. The device holds only the image (and,
+// after a frame that painted it, the rectangles where the target stands instead of it).
 //
 // While the backdrop changes from frame to frame (the camera turns), a device that can paints
 // it alone into its image at one sample a pixel, and the frame draws the other objects only
@@ -14,8 +15,8 @@
 //
 // A frame runs Plan, then (when the plan says Keep) Kept, then Finished; Unpainted when the
 // device could not paint, Dropped when laying the image in failed, Abandon when the frame
-// ended with an error. Debug builds check this
-// order and stop with a message naming the step that broke it.
+// ended with an error. Debug builds check this order and stop with a message naming the step
+// that broke it.
 //
 // The rule every kind of draw must meet: whatever changes the target's pixels goes through the
 // drawing context (TContext3D::SetContextState, DrawTriangles), which writes it into the
