@@ -584,6 +584,11 @@ void ForgetGLState() {
   if (TGLDevice* device = TGLDevice::IfMade()) device->State().Forget();
 }
 
+void BeginWindowPaint(unsigned framebuffer, int width, int height) {
+  const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
+  device->State().RestoreDefaults(device->HasClipControl(), framebuffer, width, height);
+}
+
 void ClearWindow(unsigned framebuffer, int width, int height, const float (&color)[4]) {
   const std::shared_ptr<TGLDevice> device = TGLDevice::Current();
   TGLState& state = device->State();

@@ -34,10 +34,12 @@ void SelectGLState(const void* glContext);
 void ForgetGLState();
 
 // A window's own drawing on the current GL context, with the state the device knows:
-// ClearWindow clears its framebuffer (`color` straight RGBA), leaving GL's defaults. Qt's
+// BeginWindowPaint starts a paint with GL's defaults; ClearWindow clears the window's
+// framebuffer (`color` straight RGBA), leaving GL's defaults. Qt's
 // painter expects those defaults: HandOverToPainter puts them back before it paints (writing
 // only what differs), TakeBackFromPainter after it (writing everything: the painter may have
 // changed anything). `framebuffer` is the window's, of width x height pixels.
+void BeginWindowPaint(unsigned framebuffer, int width, int height);
 void ClearWindow(unsigned framebuffer, int width, int height, const float (&color)[4]);
 void HandOverToPainter(unsigned framebuffer, int width, int height);
 void TakeBackFromPainter(unsigned framebuffer, int width, int height);

@@ -470,14 +470,26 @@ void TFormWindow::paintGL() {
                                                       : FForm->FillColor();
   const float clearColor[4] = {((fill >> 16) & 0xFF) / 255.0f, ((fill >> 8) & 0xFF) / 255.0f,
                                (fill & 0xFF) / 255.0f, ((fill >> 24) & 0xFF) / 255.0f};
-  scene::gl::ClearWindow(defaultFramebufferObject(), pixelWidth, pixelHeight, clearColor);
+  const GLuint framebuffer = defaultFramebufferObject();
+  const auto clear = [framebuffer, pixelWidth, pixelHeight, clearColor] {
+    scene::gl::ClearWindow(framebuffer, pixelWidth, pixelHeight, clearColor);
+  };
   if (FForm) {
     FForm->PrepareToPaint();
+    scene::gl::BeginWindowPaint(framebuffer, pixelWidth, pixelHeight);
     // A solid opaque fill is what lies under the views: they may replace it instead of
-    // blending over it.
-    const bool opaqueFill = FForm->Fill().Kind == TBrushKind::Solid && (fill >> 24) == 0xFF;
-    FForm->Paint3D({defaultFramebufferObject(), pixelWidth, pixelHeight, opaqueFill, fill});
+    // blending over it, and then the window is not cleared at all.
+    ui::TPaintTarget3D target;
+    target.Framebuffer = framebuffer;
+    target.PixelWidth = pixelWidth;
+    target.PixelHeight = pixelHeight;
+    target.OpaqueBackdrop = FForm->Fill().Kind == TBrushKind::Solid && (fill >> 24) == 0xFF;
+    target.Backdrop = fill;
+    target.Clear = clear;
+    FForm->Paint3D(target);
     Paint2D(pixelWidth, pixelHeight);
+  } else {
+    clear();
   }
   emit FramePresented();
 }

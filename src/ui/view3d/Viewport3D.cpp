@@ -56,7 +56,7 @@ void TViewport3D::UpdateContext() {
       form->Host()->ContextFactory().CreateContext(w, h, scene::SampleCount(FCore.Multisample())));
 }
 
-bool TViewport3D::PaintTo(const TPaintTarget3D& target) {
+bool TViewport3D::PaintTo(TPaintTarget3D& target) {
   FRenderRequested = false;
   UpdateContext();
   // Transparent black laid over opaque black is opaque black: cleared so, the image is opaque
@@ -80,6 +80,10 @@ bool TViewport3D::PaintTo(const TPaintTarget3D& target) {
   present.Top = RoundHalfEven(s * r.Top);
   present.Opacity = AbsoluteOpacity();
   present.Replace = opaque && present.Opacity == 1;
+  const scene::TContext3D& context = *FCore.Context();
+  target.BeforeView(present.Replace && present.Left <= 0 && present.Top <= 0 &&
+                    present.Left + context.Width() >= target.PixelWidth &&
+                    present.Top + context.Height() >= target.PixelHeight);
   FCore.Context()->Present(present);
   return true;
 }

@@ -61,7 +61,9 @@ class TViewport3D : public TControl, public scene::ISceneHost {
   // When the image is bound to be opaque over the window (its clear colour is opaque, or it
   // is transparent black over an opaque black window) and the view is fully opaque, the image
   // replaces its rectangle instead of being blended over it: the same pixels for less work.
-  bool PaintTo(const TPaintTarget3D& target) override;
+  bool PaintTo(TPaintTarget3D& target) override;
+  // A paint of this view alone (a test, a probe).
+  bool PaintTo(TPaintTarget3D&& target) { return PaintTo(target); }
 
   // Renders the tree and reads the image back into `bitmap` (premultiplied RGBA, row 0 at the
   // top, the render target's pixel size), for screenshots: with the window's device current.

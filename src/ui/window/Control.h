@@ -102,8 +102,8 @@ class TControl : public scene::TSceneNode, public scene::IPointerTarget {
 
   // Draws the control's 3D content straight into the window's framebuffer during a paint,
   // before the 2D layer is painted; only 3D views do.
-  // Answers whether it drew anything into the window.
-  virtual bool PaintTo(const TPaintTarget3D& /*target*/) { return false; }
+  // Answers whether it drew anything into the window; calls target.BeforeView before it does.
+  virtual bool PaintTo(TPaintTarget3D& /*target*/) { return false; }
   // Draws the control's own content into a screenshot's picture of its pixel size, before the
   // 2D layer is painted over it; only 3D views have such content.
   virtual void DrawScreenshotContent(scene::TTextureImage& /*picture*/) {}

@@ -161,6 +161,7 @@ void Paint3DIn(scene::TSceneNode& owner, TPaintTarget3D& target) {
 void TFormBase::Paint3D(const TPaintTarget3D& target) {
   TPaintTarget3D views = target;
   Paint3DIn(*this, views);
+  views.AfterViews();
 }
 
 void TFormBase::SetFill(const TFill& fill) {

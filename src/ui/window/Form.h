@@ -159,12 +159,13 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   // Runs at the start of every paint, with the window's device current (a window finishes
   // work here that must be done before it is first drawn).
   virtual void PrepareToPaint() {}
-  // Draws every visible 3D view of the window into its framebuffer, in tree order.
+  // Draws every visible 3D view of the window into its framebuffer, in tree order, and the
+  // window's clear (target.Clear) where it shows.
   void Paint3D(const TPaintTarget3D& target);
   // Paints the 2D layer over what Paint3D drew: a gradient fill, then the controls in tree
   // order, each before its own children. The 3D views are the window's first children, so
   // nothing of the 2D layer lies below a 3D image (a window with 3D views has a solid fill,
-  // which the platform window clears with before Paint3D).
+  // the colour of the window's clear in Paint3D).
   void Paint2D(IPainter& painter);
 
   // A key pressed while the window is active. The focused control has it first; when that

@@ -156,6 +156,43 @@ TEST_F(Window, MultisampleReachesTheContext) {
   EXPECT_EQ(viewport->Context()->Multisample(), scene::TMultisample::TwoSamples);
 }
 
+// The window's own clear is made only where it shows, and always before the view over it.
+TEST_F(Window, TheWindowIsClearedOnlyWhereAViewDoesNotReplaceIt) {
+  const struct {
+    const char* name;
+    float left, top, width, height, opacity;
+    scene::TAlphaColor color;
+    bool visible, cleared;
+  } cases[] = {
+      {"opaque over the whole window", 0, 0, 640, 480, 1, scene::claWhite, true, false},
+      {"transparent black over the black clear", 0, 0, 640, 480, 1, 0, true, false},
+      {"larger than the window", -5, -5, 700, 500, 1, scene::claWhite, true, false},
+      {"a margin", 10, 0, 630, 480, 1, scene::claWhite, true, true},
+      {"translucent", 0, 0, 640, 480, 0.5f, scene::claWhite, true, true},
+      {"a translucent colour", 0, 0, 640, 480, 1, 0x80FFFFFF, true, true},
+      {"hidden", 0, 0, 640, 480, 1, scene::claWhite, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    viewport->SetBounds(c.left, c.top, c.width, c.height);
+    viewport->SetOpacity(c.opacity);
+    viewport->SetColor(c.color);
+    viewport->SetVisible(c.visible);
+    std::vector<size_t> clears;  // what the views had presented at each clear
+    const auto presented = [this] { return host.Last ? host.Last->Presented.size() : size_t{0}; };
+    TPaintTarget3D target;
+    target.PixelWidth = 640;
+    target.PixelHeight = 480;
+    target.OpaqueBackdrop = true;
+    target.Backdrop = scene::claBlack;
+    target.Clear = [&] { clears.push_back(presented()); };
+    form.Paint3D(target);
+    // Before the view's image, or after the views when none was presented.
+    const size_t under = presented() - (c.visible ? 1 : 0);
+    EXPECT_EQ(clears, c.cleared ? std::vector<size_t>{under} : std::vector<size_t>{});
+  }
+}
+
 TEST(Viewport3D, StartsWithItsDefaults) {
   TViewport3D v;
   EXPECT_EQ(v.Camera(), nullptr);
