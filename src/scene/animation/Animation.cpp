@@ -122,8 +122,15 @@ void TAnimation::ProcessTick(double /*time*/, double deltaTime) {
     return;
   }
 
-  FTime = static_cast<float>(FInverse ? FTime - deltaTime : FTime + deltaTime);
-  if (FTime >= FDuration) {
+  const double step = FRate == 1 ? deltaTime : deltaTime * FRate;
+  const double time = FInverse ? FTime - step : FTime + step;
+  FTime = static_cast<float>(time);
+  if (FRate != 1 && FLoop && !FAutoReverse && FDuration > 0 && (time >= FDuration || time < 0)) {
+    // The pass wraps at the end it ran past, with what is left of the tick.
+    const double into = std::fmod(time, static_cast<double>(FDuration));
+    FTime = static_cast<float>(into < 0 ? into + FDuration : into);
+    if (FTime >= FDuration) FTime = 0;  // a sliver under a whole pass, rounded up to it
+  } else if (FTime >= FDuration) {
     // The excess of this tick is dropped: a pass never lasts less than Duration.
     FTime = FDuration;
     if (FLoop) {

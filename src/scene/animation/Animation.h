@@ -57,6 +57,15 @@ class TAnimation : public TSceneNode {
   // Raised after every applied value, and when a run ends (also by Stop and StopAtCurrent).
   TAnimationEvent OnProcess, OnFinish;
 
+  // How fast the run's time goes against the clock's: 1 as the clock, 2 twice as fast, a
+  // negative rate backwards through the pass. Every other rule keeps its direction: Inverse
+  // and AutoReverse run against it, the delay counts the clock's seconds. At a rate other than
+  // 1 a looping pass (without AutoReverse) wraps with the tick's excess carried over, in either
+  // direction and however many passes one tick spans, so a fast clock keeps its pace; at 1 the
+  // excess is dropped as always.
+  double Rate() const { return FRate; }
+  void SetRate(double value) { FRate = value; }
+
   bool Running() const { return FRunning; }
   // A paused running animation ignores ticks.
   bool Pause() const { return FPause; }
@@ -106,6 +115,7 @@ class TAnimation : public TSceneNode {
   TAnimationType FAnimationType = TAnimationType::In;
   TInterpolationType FInterpolation = TInterpolationType::Linear;
   bool FPause = false;
+  double FRate = 1;
 
   float FTime = 0;       // seconds into the current pass, 0..Duration
   float FDelayTime = 0;  // seconds of delay left

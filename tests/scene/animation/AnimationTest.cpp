@@ -67,6 +67,37 @@ TEST_F(AnimationRun, LoopRestartsAtExactlyZeroWritingTheStartValueAndNeverTheSto
   EXPECT_EQ(finished, 0);
 }
 
+// A rate other than 1 scales the clock's ticks, backwards when negative; a loop wraps at either
+// end carrying the tick's excess, however many passes one tick spans.
+TEST_F(AnimationRun, RateScalesTheTicksAndALoopWrapsWithTheExcessEitherWay) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> ticks;  // (rate, seconds) in turn
+    Values writes;
+  } cases[] = {
+      {"twice as fast", {{2, 0.25}, {2, 0.3}}, {0, 5, 1}},
+      {"backwards from the start", {{-1, 0.25}, {-1, 0.5}}, {0, 7.5f, 2.5f}},
+      {"a tick spanning many passes", {{1000, 0.0105}, {-1000, 0.0102}}, {0, 5, 3}},
+      {"turning round mid-pass", {{1, 0.25}, {-1, 0.1}, {0.5, 0.2}}, {0, 2.5f, 1.5f, 2.5f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    probe->Writes.clear();
+    TFloatAnimation* a = Animate(0, 10, 1);
+    a->SetLoop(true);
+    a->Start();
+    for (const auto& [rate, seconds] : c.ticks) {
+      a->SetRate(rate);
+      Platform().Tick(seconds);
+    }
+    ASSERT_EQ(probe->Writes.size(), c.writes.size());
+    for (size_t i = 0; i < c.writes.size(); ++i)
+      EXPECT_NEAR(probe->Writes[i], c.writes[i], 1e-4) << i;
+    EXPECT_TRUE(a->Running());
+    delete a;
+  }
+}
+
 TEST_F(AnimationRun, DelayWaitsThenCapturesAndStartsWithoutCarryingTheExcess) {
   TFloatAnimation* a = Animate(0, 13, 1);
   a->SetDelay(0.5f);
