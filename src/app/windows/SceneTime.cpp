@@ -1,0 +1,96 @@
+#include "app/windows/SceneTime.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+constexpr int Sizes = static_cast<int>(TSceneTime::Steps.size());
+constexpr int Forwards1x = Sizes + 3;  // 1/10, 1/5, 1/2, then 1
+static_assert(TSceneTime::Steps[3] == 1);
+
+}  // namespace
+
+TSceneTime::TSceneTime(double now) : FStep(Forwards1x), FClockAnchor(now) {}
+
+double TSceneTime::Rate() const {
+  return FStep < Sizes ? -Steps[static_cast<size_t>(Sizes - 1 - FStep)]
+                       : Steps[static_cast<size_t>(FStep - Sizes)];
+}
+
+void TSceneTime::Anchor(double now) {
+  FSceneAnchor = Seconds(now);
+  FClockAnchor = now;
+}
+
+bool TSceneTime::Faster(double now) {
+  if (FStep == 2 * Sizes - 1) return false;
+  Anchor(now);
+  ++FStep;
+  return true;
+}
+
+bool TSceneTime::Slower(double now) {
+  if (FStep == 0) return false;
+  Anchor(now);
+  --FStep;
+  return true;
+}
+
+void TSceneTime::Normal(double now) {
+  Anchor(now);
+  FStep = Forwards1x;
+}
+
+void TSceneTime::SetPaused(bool paused, double now) {
+  Anchor(now);
+  FPaused = paused;
+}
+
+void TSceneTime::Step(double seconds) {
+  FSceneAnchor += seconds;
+}
+
+double TSceneTime::Seconds(double now) const {
+  return FPaused ? FSceneAnchor : FSceneAnchor + Rate() * (now - FClockAnchor);
+}
+
+std::string TSceneTime::Readout(double now) const {
+  return (FPaused ? std::string("paused") : RateText(Rate())) + ", " + DurationText(Seconds(now));
+}
+
+std::string RateText(double rate) {
+  const char* sign = rate < 0 ? "-" : "";
+  const double size = std::abs(rate);
+  char text[32];
+  if (size < 1)
+    std::snprintf(text, sizeof text, "x%s1/%.0f", sign, 1 / size);
+  else
+    std::snprintf(text, sizeof text, "x%s%.0f", sign, size);
+  return text;
+}
+
+std::string DurationText(double seconds) {
+  // Held within what a whole number of seconds holds (far beyond any session's).
+  const double whole = std::trunc(std::isfinite(seconds) ? std::clamp(seconds, -1e15, 1e15) : 0);
+  long long left = static_cast<long long>(std::abs(whole));
+  const long long days = left / 86400, hours = left / 3600 % 24, minutes = left / 60 % 60;
+  left %= 60;
+  std::string text = whole < 0 ? "-" : "";
+  char part[32];
+  const auto add = [&](long long value, const char* unit) {
+    std::snprintf(part, sizeof part, "%lld %s ", value, unit);
+    text += part;
+  };
+  if (days) add(days, "d");
+  if (days || hours) add(hours, "h");
+  if (days || hours || minutes) add(minutes, "min");
+  add(left, "s");
+  text.pop_back();
+  return text;
+}
+
+}  // namespace app
