@@ -1,6 +1,9 @@
 #include "app/stored/OrbitAnimation.h"
 
+#include <cmath>
 #include <string>
+
+#include "scene/objects/Control3D.h"
 
 namespace app {
 
@@ -14,6 +17,14 @@ void TOrbitAnimation::CaptureStartValue() {
   // StopAtCurrent captures the angle read back (reduced into 0..360), which the setter already
   // holds, so the restart writes nothing and the first tick turns by one tick's worth.
   FStopFloat = FStartFloat - 360;
+}
+
+void TOrbitAnimation::TurnBy(double seconds) {
+  auto* body = dynamic_cast<scene::TControl3D*>(Parent());
+  if (!body || Duration() <= 0) return;
+  // A write turns the body by the change, brought into 0..360: the same turn either way round.
+  const double turn = std::fmod(360 * seconds / Duration(), 360.0);
+  body->RotationAngle().SetY(static_cast<float>(body->RotationAngle().Y() - turn));
 }
 
 TOrbitAnimation* AddBodyAnimation(scene::TSceneNode& body, int number, float duration) {

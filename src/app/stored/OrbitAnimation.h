@@ -16,6 +16,9 @@ namespace app {
 class TOrbitAnimation : public scene::TFloatAnimation {
  public:
   void CaptureStartValue() override;
+  // Turns the body at once as `seconds` of a run at rate 1 would (negative: back), from where
+  // it stands: a step of the scene while the run is stopped.
+  void TurnBy(double seconds);
 };
 
 // Adds the stored spin or orbit animation to `body` as its last child: "FloatAnimation<number>",

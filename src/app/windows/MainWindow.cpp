@@ -31,6 +31,7 @@ const std::array<TFlyToRow, 8> FlyToRows = {{
 namespace {
 // Seconds per turn of the planet and of each moon's orbit, Mimas to Iapetus.
 constexpr std::array<float, 8> BodyAnimationDurations = {30, 64, 94, 128, 188, 308, 1152, 5680};
+constexpr float ReadoutWidth = 420;
 }  // namespace
 
 TForm2::TForm2() {
@@ -83,6 +84,7 @@ void TForm2::BuildStoredTree() {
   Text1->SetPopupMenu(PopupMenu1);
   Text2->SetPopupMenu(PopupMenu1);
   ConnectNavigation();
+  BuildTimeReadout();
   BuildKeyPanel();
 }
 
@@ -379,6 +381,8 @@ void TForm2::FormResize(scene::TSceneNode&) {
   Text1->SetPosition({middle - 200 - 7, 40});
   Text2->SetPosition({Text2->Position().X, 40});
   Text2->SetPosition({middle + 7, 40});
+  TimeReadout->SetBounds(std::round(middle - ReadoutWidth / 2), Viewport3D1->Height() - 56,
+                         ReadoutWidth, 40);
   // The list of keys stays in the middle (F11 while it is shown, say).
   if (KeyPanel && KeyPanel->Visible()) ShowKeyPanel(true);
 }
@@ -404,7 +408,7 @@ void TForm2::FormKeyDown(scene::TSceneNode&, ui::TKeyCode& key, char32_t& keyCha
   if (key == 'S' &&
       (shift & (scene::ssCtrl | scene::ssAlt | scene::ssShift | scene::ssCommand)) == scene::ssCtrl)
     MenuItem7Click(*MenuItem7);
-  if (!plain) return;
+  if (!plain || PaceKey(key, keyChar)) return;
   // The arrows swing the view as a drag of KeySwingStep units that way would.
   switch (key) {
     case ui::vkLeft:
@@ -476,6 +480,8 @@ void TForm2::MenuItem1Click(scene::TSceneNode&) {
     else
       animation->StopAtCurrent();
   }
+  FSceneTime.SetPaused(!MenuItem1->IsChecked(), ClockNow());
+  PaceChanged();
 }
 
 void TForm2::MenuItem2Click(scene::TSceneNode&) {
@@ -560,6 +566,9 @@ void TForm2::FormCreate(scene::TSceneNode&) {
   for (int i = 1; i <= BodyCount; ++i)
     FBodyInfo[static_cast<size_t>(i)] = BodyEntry(i);
   SelectBody(1);
+  FSceneTime = TSceneTime(ClockNow());
+  UpdateTimeReadout();
+  FollowSceneTime();
   // The camera starts far out and glides in over three seconds.
   SetStartView(*this);
   Camera1->AnimateFloat("position.z", SettledCameraZ, 3, scene::TAnimationType::In,

@@ -9,6 +9,7 @@
 #include "app/stored/OrbitAnimation.h"
 #include "app/stored/SceneTextures.h"
 #include "app/stored/StoredScene.h"
+#include "app/windows/SceneTime.h"
 #include "ui/basics/GestureEvent.h"
 #include "ui/controls/Text.h"
 #include "ui/dialogs/SaveDialog.h"
@@ -64,9 +65,19 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // screen as the menu's "Full screen" does (and does nothing in a framed window).
   // The keys of KeyHelp.h: F1 and Escape for the list of keys, F11 (as "Full screen"), Ctrl+S
   // (as "Screenshot"), the arrows (SwingView), + and - (DoZoom), Home (ReturnToStartView),
-  // Space (the side panel), Escape (leaving full screen).
+  // Space (the side panel), Escape (leaving full screen), and the scene's pace (PaceKey).
   void FormKeyDown(scene::TSceneNode& sender, ui::TKeyCode& key, char32_t& keyChar,
                    scene::TShiftState shift);
+  // The scene's pace: L faster and J slower (SceneTime.h's ladder), K pauses and resumes as
+  // "Auto-rotate" does, Backspace back to 1x forwards, full stop and comma a second on or back
+  // in the scene's direction while paused. Answers whether `key` was one of them.
+  bool PaceKey(ui::TKeyCode key, char32_t keyChar);
+  const TSceneTime& SceneTime() const { return FSceneTime; }
+  // The pace and the scene's time near the bottom centre of the view, while the pace is not
+  // 1x forwards and running and for ReadoutHoldMs after any change; the overlay's text style,
+  // a child of the window (so not in screenshots, as the panel).
+  ui::TLabel* TimeReadout = nullptr;
+  static constexpr int ReadoutHoldMs = 2000;
   // A double-click on the view or a body shows or hides the side panel.
   void Viewport3D1DblClick(scene::TSceneNode& sender);
   // A fly-to button: selects its body, puts the camera at the body's viewing distance and
@@ -159,6 +170,12 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void BuildPanel();
   void BuildTexts();
   void BuildSaveDialog();
+  void BuildTimeReadout();
+  // After a change of the pace: the animations take its rate, the readout shows it.
+  void PaceChanged();
+  void UpdateTimeReadout();
+  void FollowSceneTime();
+  double ClockNow() const;
 
   std::unique_ptr<TSceneTextures> FTextures;
   // Asks for the next paint while the textures are incomplete: after two ticks of the
@@ -173,6 +190,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   std::array<std::string, 15> FBodyInfo;
   ui::TBitmapCodecSaveParams FSaveParams;
   std::string FPictureFolder;
+  TSceneTime FSceneTime;
+  std::unique_ptr<ui::IOneShotTimer> FReadoutHold;  // set for ReadoutHoldMs after a change
 };
 
 // State of the main window's unit, alive from start to end of the process.

@@ -7,10 +7,13 @@ namespace ui {
 
 using TKeyCode = std::uint16_t;
 
+constexpr TKeyCode vkBack = 0x08;  // Backspace
 constexpr TKeyCode vkTab = 0x09;
 constexpr TKeyCode vkReturn = 0x0D;
 constexpr TKeyCode vkEscape = 0x1B;
 constexpr TKeyCode vkSpace = 0x20;
+constexpr TKeyCode vkPrior = 0x21;  // Page Up
+constexpr TKeyCode vkNext = 0x22;   // Page Down
 constexpr TKeyCode vkHome = 0x24;
 constexpr TKeyCode vkLeft = 0x25;
 constexpr TKeyCode vkUp = 0x26;

@@ -20,6 +20,8 @@ namespace {
 
 TKeyCode KeyCodeOf(int qtKey) {
   switch (qtKey) {
+    case Qt::Key_Backspace:
+      return vkBack;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
       return vkTab;
@@ -40,6 +42,10 @@ TKeyCode KeyCodeOf(int qtKey) {
       return vkF11;
     case Qt::Key_Home:
       return vkHome;
+    case Qt::Key_PageUp:
+      return vkPrior;
+    case Qt::Key_PageDown:
+      return vkNext;
     case Qt::Key_Left:
       return vkLeft;
     case Qt::Key_Up:

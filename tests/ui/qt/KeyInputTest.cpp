@@ -31,6 +31,9 @@ TEST(KeyInput, TranslatesKeysCharactersAndModifiers) {
       {Qt::Key_Left, u"", Qt::NoModifier, {vkLeft, 0, 0}},
       {Qt::Key_Down, u"", Qt::ShiftModifier, {vkDown, 0, scene::ssShift}},
       {Qt::Key_Home, u"", Qt::NoModifier, {vkHome, 0, 0}},
+      {Qt::Key_PageDown, u"", Qt::NoModifier, {vkNext, 0, 0}},
+      {Qt::Key_PageUp, u"", Qt::NoModifier, {vkPrior, 0, 0}},
+      {Qt::Key_Backspace, u"\b", Qt::NoModifier, {vkBack, U'\b', 0}},
       {Qt::Key_F1, u"", Qt::NoModifier, {vkF1, 0, 0}},
       {Qt::Key_F11, u"", Qt::NoModifier, {vkF11, 0, 0}},
       // The keypad's plus is its character, as the main keyboard's.
