@@ -11,7 +11,7 @@ struct TKeyHelpRow {
   const char* Action;
 };
 
-inline constexpr std::array<TKeyHelpRow, 12> KeyHelpRows = {{
+inline constexpr std::array<TKeyHelpRow, 16> KeyHelpRows = {{
     {"Drag", "Swing the view"},
     {"Arrow keys", "Swing the view"},
     {"Wheel, pinch, + or -", "Zoom in or out"},
@@ -23,6 +23,10 @@ inline constexpr std::array<TKeyHelpRow, 12> KeyHelpRows = {{
     {"F11", "Full screen on or off"},
     {"Escape", "Leave full screen"},
     {"Ctrl+S", "Save a screenshot"},
+    {"L, J", "Time faster, slower"},
+    {"K", "Pause or resume time"},
+    {"Backspace", "Time at its usual pace"},
+    {"Full stop, comma", "A second on, back (paused)"},
     {"F1", "This list"},
 }};
 

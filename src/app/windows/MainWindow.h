@@ -9,6 +9,7 @@
 #include "app/stored/OrbitAnimation.h"
 #include "app/stored/SceneTextures.h"
 #include "app/stored/StoredScene.h"
+#include "app/windows/KeyHelp.h"
 #include "app/windows/SceneTime.h"
 #include "ui/basics/GestureEvent.h"
 #include "ui/controls/Text.h"
@@ -109,7 +110,7 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // style; hidden at start.
   ui::TPanel* KeyPanel = nullptr;
   void ShowKeyPanel(bool show);
-  static constexpr float KeyPanelWidth = 480, KeyPanelHeight = 340;
+  static constexpr float KeyPanelWidth = 480, KeyPanelHeight = 80 + 22.0f * KeyHelpRows.size();
   // How far (pointer units) an arrow key swings the view.
   static constexpr float KeySwingStep = 20;
   // The camera's distance once the start's glide is over.
