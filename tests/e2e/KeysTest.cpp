@@ -53,7 +53,10 @@ TEST(Keys, F1ArrowsPlusF11CtrlSAndEscapeDoWhatTheListSays) {
   const QImage before = CaptureScreen();
   TypeKey("Right");
   TypeKey("Right");
-  EXPECT_GT(SkyChange(before, CaptureScreen()), 300);
+  EXPECT_GT(SkyChange(before, CaptureWhen([&](const QImage& screen) {
+                        return SkyChange(before, screen) > 300;
+                      })),
+            300);
 
   // + five times (the keypad's once): the camera from -26 to -20, the rim beyond 320 pixels.
   for (const char* plus : {"plus", "plus", "plus", "plus", "plus", "KP_Add"})

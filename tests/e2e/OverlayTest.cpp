@@ -144,7 +144,8 @@ TEST_F(Overlay, AClickOnAMoonNamesIt) {
   // Iapetus, the slowest moon, stays in the middle of the screen for minutes after the flight
   // to it; the planet shows around it.
   ClickAt(ButtonCentre(7));
-  const QImage iapetus = CaptureScreen();
+  const QImage iapetus =
+      CaptureWhen([&](const QImage& screen) { return !SameInk(LabelInk(screen), orvane); });
   SavePicture(iapetus, "overlay-flown-to-iapetus");
   const TInk iapetusInk = LabelInk(iapetus);
   ASSERT_FALSE(SameInk(iapetusInk, orvane));

@@ -60,7 +60,7 @@ TEST_F(Recording, VideosHoldEveryFrameAtTheSizeAskedAndNothingIsPrinted) {
 }
 
 // Frame i of a sequence is the moment From + i * Speed / Fps, pixel for pixel as --screenshot
-// draws it at that moment: the clock is run from frame to frame as --screenshot runs it.
+// draws it at that moment, forwards and backwards.
 TEST_F(Recording, EachPictureOfASequenceIsTheScreenshotOfItsMoment) {
   const struct {
     std::vector<std::string> options;
@@ -72,6 +72,11 @@ TEST_F(Recording, EachPictureOfASequenceIsTheScreenshotOfItsMoment) {
       {{"--fps", "5", "--seconds", "0.6", "--from", "0", "--speed", "10"},
        3,
        {{0, "0"}, {1, "2"}, {2, "4"}}},
+      // Backwards from an hour in at 100x: frame i is 3600 - i * 100 / 30, though the clock
+      // can only run forwards.
+      {{"--fps", "30", "--seconds", "1", "--from", "3600", "--speed", "-100"},
+       30,
+       {{0, "3600"}, {1, "3596.66666666667"}, {29, "3503.33333333333"}}},
   };
   for (const auto& row : rows) {
     QTemporaryDir folder;

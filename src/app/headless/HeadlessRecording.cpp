@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/headless/HeadlessScene.h"
 #include "app/headless/RecordingProgress.h"
@@ -38,9 +39,23 @@ int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
     std::unique_ptr<record::IClipWriter> writer = record::OpenClipWriter(settings);
     TRecordingProgress progress(settings.FrameCount);
     double drawing = 0, encoding = 0;
+    // Backwards the clock runs once through the frames' moments, from the last frame's to the
+    // first's, keeping where the animations placed their objects at each; the frames are then
+    // drawn from that, each the picture the clock run to its moment gives.
+    std::vector<THeadlessScene::TPlacements> backwards;
+    if (request.Speed < 0) {
+      backwards.resize(static_cast<size_t>(settings.FrameCount));
+      for (long i = settings.FrameCount - 1; i >= 0 && !stop.Requested(); --i) {
+        scene.RunClockTo(request.FrameMoment(i));
+        backwards[static_cast<size_t>(i)] = scene.KeepPlacements();
+      }
+    }
     for (long i = 0; i < settings.FrameCount && !stop.Requested(); ++i) {
       const TClock::time_point drawStart = TClock::now();
-      scene.RunClockTo(request.FrameMoment(i));
+      if (backwards.empty())
+        scene.RunClockTo(request.FrameMoment(i));
+      else
+        scene.PutBack(backwards[static_cast<size_t>(i)]);
       const ui::TBitmap frame = scene.Picture();
       const TClock::time_point encodeStart = TClock::now();
       writer->AddFrame(frame.Image());

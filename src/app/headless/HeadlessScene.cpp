@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessScene.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -9,6 +10,7 @@
 #include "app/stored/SceneTextures.h"
 #include "app/windows/AboutWindow.h"
 #include "app/windows/MainWindow.h"
+#include "scene/animation/Animation.h"
 #include "ui/files/ImageFileWriter.h"
 #include "ui/qt/OffscreenWindowHost.h"
 #include "ui/qt/OverlayFont.h"
@@ -62,6 +64,32 @@ void THeadlessScene::RunClockTo(double seconds) {
        ++n)
     tick(n / TicksPerSecond);
   if (to > FClock.Clock) tick(to);
+}
+
+namespace {
+
+void KeepPlacementsIn(const scene::TSceneNode& node, THeadlessScene::TPlacements& kept) {
+  for (scene::TSceneNode* child : node.Children()) {
+    const auto* animation = dynamic_cast<const scene::TAnimation*>(child);
+    auto* object = dynamic_cast<scene::TControl3D*>(child->Parent());
+    if (animation && animation->Running() && object &&
+        std::none_of(kept.begin(), kept.end(), [&](const auto& k) { return k.first == object; }))
+      kept.emplace_back(object, object->Placement());
+    KeepPlacementsIn(*child, kept);
+  }
+}
+
+}  // namespace
+
+THeadlessScene::TPlacements THeadlessScene::KeepPlacements() const {
+  TPlacements kept;
+  KeepPlacementsIn(*Form2, kept);
+  return kept;
+}
+
+void THeadlessScene::PutBack(const TPlacements& placements) {
+  for (const auto& [object, placement] : placements)
+    object->SetPlacement(placement);
 }
 
 ui::TBitmap THeadlessScene::Picture() {

@@ -12,8 +12,11 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "scene/animation/ManualAnimationPlatform.h"
+#include "scene/objects/Control3D.h"
 #include "ui/paint/Bitmap.h"
 
 namespace app {
@@ -24,6 +27,12 @@ class THeadlessScene {
 
   // Runs the clock on to `seconds` since the window was made (never back).
   void RunClockTo(double seconds);
+  // Where the running animations have placed their objects now, kept to be put back: the
+  // clock runs only forwards, so a moment drawn after a later one is drawn from what was kept
+  // when the clock passed it.
+  using TPlacements = std::vector<std::pair<scene::TControl3D*, scene::TControl3D::TPlacement>>;
+  TPlacements KeepPlacements() const;
+  void PutBack(const TPlacements& placements);
   // The view now, opaque, as SaveScreenshot saves it.
   ui::TBitmap Picture();
   // Saves the view now as the menu's "Screenshot" does once its dialog is answered.

@@ -120,8 +120,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("T"));
   const QCommandLineOption speed(
       QStringLiteral("speed"),
-      QStringLiteral("Seconds of the scene a second of the recording shows (default 1; 10 makes "
-                     "a 10x time-lapse)."),
+      QStringLiteral("Seconds of the scene a second of the recording shows, -%1 to %1 but "
+                     "not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).")
+          .arg(MaxRecordingSpeed),
       QStringLiteral("K"));
   parser.addOptions({screenshot, size, at, record, seconds, fps, from, speed});
   for (const char* name : QtValueOptions) {
@@ -215,7 +216,23 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                   .arg(parser.value(fps));
   }
   readNumber(from, 0, MaxScreenshotSeconds, false, recording.From, "seconds from 0 to %1");
-  readNumber(speed, 0, MaxRecordingSpeed, true, recording.Speed, "a factor above 0 and at most %1");
+  readNumber(speed, -MaxRecordingSpeed, MaxRecordingSpeed, false, recording.Speed,
+             "a factor from -%1 to %1 but not 0");
+  if (error.isEmpty() && recording.Speed == 0)
+    error = QStringLiteral("--speed takes a factor from -%1 to %1 but not 0, not '%2'.")
+                .arg(MaxRecordingSpeed)
+                .arg(parser.value(speed));
+  if (error.isEmpty() && recording.Speed < 0) {
+    // Backwards, a clip must not reach before the start: the scene has no moment there.
+    const double last = recording.FrameMoment(recording.FrameCount() - 1);
+    if (last < 0)
+      error = QStringLiteral(
+                  "The recording would reach before the start: at --speed %1 its last frame "
+                  "shows %2 s. Start it at --from %3 or later.")
+                  .arg(recording.Speed)
+                  .arg(last, 0, 'g', 6)
+                  .arg(recording.From - last, 0, 'g', 6);
+  }
   if (error.isEmpty() && format && record::NeedsEvenSize(*format) &&
       (recording.Width % 2 != 0 || recording.Height % 2 != 0))
     error = QStringLiteral("H.264 (.mp4) needs an even width and height, not %1x%2.")

@@ -84,6 +84,14 @@ class TControl3D : public TSceneNode, public IPointerTarget {
   TVector3D AbsoluteToLocalDirection(const TVector3D& v) const;
 
   void ResetRotationAngle();
+  // Everything that places the object in its parent's frame, kept and put back whole (a moment
+  // drawn again): putting it back makes no turn, where writing the angles would.
+  struct TPlacement {
+    TPoint3D Position, Scale, RotationCenter, RotationAngle, SavedRotationAngle;
+    TQuaternion3D Quaternion;
+  };
+  TPlacement Placement() const;
+  void SetPlacement(const TPlacement& placement);
   virtual void RebuildLocalMatrix();
   virtual void MarkAbsoluteStale();
   bool AbsoluteIsStale() const { return FRecalcAbsolute; }

@@ -81,6 +81,21 @@ void TControl3D::ResetRotationAngle() {
   FSavedRotationAngle = {0, 0, 0};
 }
 
+TControl3D::TPlacement TControl3D::Placement() const {
+  return {FPosition.Point(),      FScale.Point(),      FRotationCenter.Point(),
+          FRotationAngle.Point(), FSavedRotationAngle, FQuaternion};
+}
+
+void TControl3D::SetPlacement(const TPlacement& placement) {
+  FPosition.SetPoint3DNoChange(placement.Position);
+  FScale.SetPoint3DNoChange(placement.Scale);
+  FRotationCenter.SetPoint3DNoChange(placement.RotationCenter);
+  FRotationAngle.SetPoint3DNoChange(placement.RotationAngle);
+  FSavedRotationAngle = placement.SavedRotationAngle;
+  FQuaternion = placement.Quaternion;
+  RebuildLocalMatrix();
+}
+
 void TControl3D::RebuildLocalMatrix() {
   TMatrix3D l;
   if (!AllNear(FScale, 1, 0.0001f)) l = l * TMatrix3D::Scaling(FScale.Point());

@@ -154,6 +154,17 @@ TEST(CommandLine, RecordTakesAFileALengthARateASizeAStartAndASpeed) {
        {"v.gif", 1920, 1080, 3600, 120, 86400, 1000},
        432000,
        86400 + 431999 * 1000.0 / 120},
+      // Backwards: 60 frames from an hour in, 100 s of the scene a second, down to 3600 - 59 * 100
+      // / 30.
+      {{"--record", "r-%03d.png", "--seconds", "2", "--from", "3600", "--speed", "-100"},
+       {"r-%03d.png", 1920, 1080, 2, 30, 3600, -100},
+       60,
+       3600 - 59 * 100.0 / 30},
+      // To the start exactly.
+      {{"--record", "r.gif", "--seconds", "1", "--fps", "10", "--from", "0.9", "--speed", "-1"},
+       {"r.gif", 1920, 1080, 1, 10, 0.9, -1},
+       10,
+       0},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ReadCommandLine(Arguments(row.options));
@@ -257,9 +268,13 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
       {{"--record", "c.mp4", "--seconds", "1", "--from", "-3"},
        "orvane: --from takes seconds from 0 to 86400, not '-3'."},
       {{"--record", "c.mp4", "--seconds", "1", "--speed", "0"},
-       "orvane: --speed takes a factor above 0 and at most 1000, not '0'."},
-      {{"--record", "c.mp4", "--seconds", "1", "--speed", "-2"},
-       "orvane: --speed takes a factor above 0 and at most 1000, not '-2'."},
+       "orvane: --speed takes a factor from -1000 to 1000 but not 0, not '0'."},
+      {{"--record", "c.mp4", "--seconds", "1", "--speed", "-1001"},
+       "orvane: --speed takes a factor from -1000 to 1000 but not 0, not '-1001'."},
+      // Backwards to before the start: 3 - 59 * 2 / 30 < 0.
+      {{"--record", "c.mp4", "--seconds", "2", "--speed", "-2"},
+       "orvane: The recording would reach before the start: at --speed -2 its last frame shows "
+       "-0.933333 s. Start it at --from 3.93333 or later."},
       {{"--record", "c.mp4", "--seconds", "1", "--size", "320x181"},
        "orvane: H.264 (.mp4) needs an even width and height, not 320x181."},
       {{"--record", "c.mp4", "--seconds", "1", "--size", "0x180"},

@@ -109,6 +109,33 @@ TEST_F(PivotWithCamera, ResetRotationAngleClearsEverything) {
   ExpectNear(Origin(*camera), {0, 0, -60});
 }
 
+// A placement put back is the object as it was, to the bit, and later writes turn it from there
+// as they did then; putting it back turns nothing by itself and asks for a render.
+TEST_F(PivotWithCamera, APlacementPutBackIsTheObjectAsItWas) {
+  pivot->RotationCenter().SetX(2);
+  for (int i = 1; i <= 50; ++i) {
+    pivot->RotationAngle().SetY(pivot->RotationAngle().Y() - 7.3f);
+    pivot->RotationAngle().SetX(pivot->RotationAngle().X() + 1.1f);
+  }
+  pivot->Position().SetZ(4);
+  const TControl3D::TPlacement kept = pivot->Placement();
+  const TMatrix3D keptMatrix = pivot->LocalMatrix();
+  const TPoint3D keptCamera = Origin(*camera);
+  const auto turn = [this] {
+    pivot->RotationAngle().SetY(pivot->RotationAngle().Y() + 33);
+    return pivot->LocalMatrix();
+  };
+  const TMatrix3D turnedThen = turn();
+  pivot->Position().SetZ(-9);
+  turn();
+  const int before = viewport.RenderRequests;
+  pivot->SetPlacement(kept);
+  EXPECT_GT(viewport.RenderRequests, before);
+  EXPECT_EQ(pivot->LocalMatrix(), keptMatrix);
+  EXPECT_EQ(Origin(*camera), keptCamera);  // the children follow
+  EXPECT_EQ(turn(), turnedThen);
+}
+
 TEST(Moon, TurnsAboutItsRotationCentre) {
   const struct {
     float angle;
