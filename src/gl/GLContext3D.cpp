@@ -425,7 +425,8 @@ void TGLContext3D::DeviceDrawTriangles(const TMeshData& mesh, const TShaderInput
   State().BindTexture(GL_TEXTURE_2D, texture && texture->IsValid() ? texture->Name()
                                                                    : FDevice->TransparentTexture());
   FDevice->BindMesh(mesh);
-  glDrawElements(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
+  glDrawElements(mesh.Primitive() == TMeshPrimitive::Lines ? GL_LINES : GL_TRIANGLES,
+                 mesh.IndexCount(), GL_UNSIGNED_INT, nullptr);
 }
 
 void TGLContext3D::Present(const TPresentTarget& target) {

@@ -24,7 +24,8 @@ double SecondsSince(TClock::time_point start) {
 
 int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
                    const std::string& usage) {
-  const THeadlessRun run{request.Width, request.Height, "the recording", 2, "\n" + usage};
+  const THeadlessRun run{request.Width, request.Height, "the recording", 2,
+                         "\n" + usage,  request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
     TStopSignals stop;
     record::TClipSettings settings;

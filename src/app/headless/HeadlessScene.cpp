@@ -143,6 +143,8 @@ int RunHeadless(int argc, char** argv, const THeadlessRun& run,
     // sky is drawn every frame instead of laid in from a kept image.
     Form2->DrawEveryFrameWhole();
     host.Host(*Form2, run.Width, run.Height);
+    Form2->ShowOrbits(run.Shown.Orbits);
+    Form2->ShowSkyNames(run.Shown.Names);
     status = work(scene);
   });
   try {

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/process/CommandLine.h"
 #include "scene/animation/ManualAnimationPlatform.h"
 #include "scene/objects/Control3D.h"
 #include "ui/paint/Bitmap.h"
@@ -48,6 +49,7 @@ struct THeadlessRun {
   // The status for a size the device cannot draw, and what is printed after the reason.
   int RefusedSizeStatus = 1;
   std::string AfterRefusal;
+  TSkyShown Shown = {};  // orbits and names, as O and N show them
 };
 
 // Makes the main window at the run's size and calls `work` with it, the clock at 0. Returns

@@ -5,7 +5,7 @@
 namespace app {
 
 int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& request) {
-  const THeadlessRun run{request.Width, request.Height, "the screenshot", 1, ""};
+  const THeadlessRun run{request.Width, request.Height, "the screenshot", 1, "", request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
     scene.RunClockTo(request.AtSeconds);
     scene.SaveScreenshot(request.File);

@@ -124,7 +124,14 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                      "not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).")
           .arg(MaxRecordingSpeed),
       QStringLiteral("K"));
-  parser.addOptions({screenshot, size, at, record, seconds, fps, from, speed});
+  const QCommandLineOption orbits(
+      QStringLiteral("orbits"),
+      QStringLiteral("The screenshot or recording shows the moons' orbits (as O in the window)."));
+  const QCommandLineOption names(
+      QStringLiteral("names"),
+      QStringLiteral("The screenshot or recording names the bodies beside them (as N in the "
+                     "window)."));
+  parser.addOptions({screenshot, size, at, record, seconds, fps, from, speed, orbits, names});
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -147,6 +154,11 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     error = QStringLiteral("--screenshot and --record go one at a time.");
   else if (parser.isSet(size) && !parser.isSet(screenshot) && !parser.isSet(record))
     error = QStringLiteral("--size goes with --screenshot or --record.");
+  else if ((parser.isSet(orbits) || parser.isSet(names)) && !parser.isSet(screenshot) &&
+           !parser.isSet(record))
+    error = QStringLiteral(
+        "--orbits and --names go with --screenshot or --record (in the "
+        "window, O and N show them).");
   else if (parser.isSet(at) && !parser.isSet(screenshot))
     error = QStringLiteral("--at goes with --screenshot (a recording starts at --from).");
   else if ((parser.isSet(seconds) || parser.isSet(fps) || parser.isSet(from) ||
@@ -264,6 +276,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   }
   line.Windowed = parser.isSet(windowed);
   line.Screen = parser.value(screen).toStdString();
+  request.Shown = recording.Shown = {parser.isSet(orbits), parser.isSet(names)};
   if (parser.isSet(screenshot)) line.Screenshot = request;
   if (parser.isSet(record)) line.Recording = recording;
   return line;

@@ -16,10 +16,19 @@ constexpr int MaxScreenshotSide = 16384;
 constexpr double MaxScreenshotSeconds = 86400;
 
 // --screenshot: the view as the menu's "Screenshot" saves it, made without a window.
+// What a picture shows besides the scene and the name at the top, as the keys O and N show it
+// in the window.
+struct TSkyShown {
+  bool Orbits = false;  // --orbits
+  bool Names = false;   // --names
+  friend bool operator==(const TSkyShown&, const TSkyShown&) = default;
+};
+
 struct TScreenshotRequest {
   std::string File;                 // the picture's file; its extension chooses the format
   int Width = 1920, Height = 1080;  // pixels
   double AtSeconds = 3;             // since the window was made: by default where the glide ends
+  TSkyShown Shown = {};
   friend bool operator==(const TScreenshotRequest&, const TScreenshotRequest&) = default;
 };
 
@@ -38,7 +47,8 @@ struct TRecordingRequest {
   double Seconds = 0;               // of clip: Fps * Seconds frames (rounded, at least one)
   int Fps = 30;                     // frames a second in the clip
   double From = 3;                  // the first frame's moment: by default where the glide ends
-  double Speed = 1;                 // seconds of the scene per second of clip
+  double Speed = 1;                 // seconds of the scene per second of clip (negative: back)
+  TSkyShown Shown = {};
   friend bool operator==(const TRecordingRequest&, const TRecordingRequest&) = default;
   long FrameCount() const;
   // The moment frame `index` shows, in seconds since the window was made.

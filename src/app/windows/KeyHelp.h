@@ -11,7 +11,7 @@ struct TKeyHelpRow {
   const char* Action;
 };
 
-inline constexpr std::array<TKeyHelpRow, 16> KeyHelpRows = {{
+inline constexpr std::array<TKeyHelpRow, 20> KeyHelpRows = {{
     {"Drag", "Swing the view"},
     {"Arrow keys", "Swing the view"},
     {"Wheel, pinch, + or -", "Zoom in or out"},
@@ -27,6 +27,10 @@ inline constexpr std::array<TKeyHelpRow, 16> KeyHelpRows = {{
     {"K", "Pause or resume time"},
     {"Backspace", "Time at its usual pace"},
     {"Full stop, comma", "A second on, back (paused)"},
+    {"O", "Show or hide the orbits"},
+    {"N", "Show or hide names on the sky"},
+    {"Page Down, Page Up", "Fly to the next, previous body"},
+    {"B", "Blank the screen (any key: back)"},
     {"F1", "This list"},
 }};
 

@@ -79,6 +79,8 @@ void TForm2::BuildStoredTree() {
     BuildSaveDialog();
   };
   static_cast<TStoredScene&>(*this) = BuildStoredScene(*viewport, *this, extras);
+  BuildOrbitPaths(*viewport);
+  BuildSkyNames(*viewport);
 
   viewport->SetPopupMenu(PopupMenu1);
   Text1->SetPopupMenu(PopupMenu1);
@@ -86,6 +88,7 @@ void TForm2::BuildStoredTree() {
   ConnectNavigation();
   BuildTimeReadout();
   BuildKeyPanel();
+  BuildBlankCover();
 }
 
 // Not part of the stored window: the list F1 shows, last of the window's children so that it
@@ -368,7 +371,10 @@ void TForm2::SelectBody(int index) {
   // A loop over every body rather than a lookup: an index outside 1 to 8 leaves the name as
   // it was, and the information alone changes.
   for (int i = 1; i <= BodyCount; ++i)
-    if (i == index) Label1->SetText(std::string(BodyName(i)));
+    if (i == index) {
+      Label1->SetText(std::string(BodyName(i)));
+      FCurrentBody = i;
+    }
   if (index >= 0 && index < static_cast<int>(FBodyInfo.size()))
     Text2->SetText(FBodyInfo[static_cast<size_t>(index)]);
 }
@@ -383,6 +389,7 @@ void TForm2::FormResize(scene::TSceneNode&) {
   Text2->SetPosition({middle + 7, 40});
   TimeReadout->SetBounds(std::round(middle - ReadoutWidth / 2), Viewport3D1->Height() - 56,
                          ReadoutWidth, 40);
+  if (BlankCover) BlankCover->SetBounds(0, 0, ClientAreaWidth(), ClientAreaHeight());
   // The list of keys stays in the middle (F11 while it is shown, say).
   if (KeyPanel && KeyPanel->Visible()) ShowKeyPanel(true);
 }
@@ -408,7 +415,7 @@ void TForm2::FormKeyDown(scene::TSceneNode&, ui::TKeyCode& key, char32_t& keyCha
   if (key == 'S' &&
       (shift & (scene::ssCtrl | scene::ssAlt | scene::ssShift | scene::ssCommand)) == scene::ssCtrl)
     MenuItem7Click(*MenuItem7);
-  if (!plain || PaceKey(key, keyChar)) return;
+  if (!plain || PaceKey(key, keyChar) || PresenterKey(key) || SkyKey(key)) return;
   // The arrows swing the view as a drag of KeySwingStep units that way would.
   switch (key) {
     case ui::vkLeft:
@@ -513,6 +520,8 @@ void TForm2::SaveScreenshot(const std::string& fileName) {
 }
 
 ui::TBitmap TForm2::ScreenshotPicture() {
+  // The names on the sky where the bodies stand now, as a paint would place them.
+  UpdateSkyNames();
   const std::unique_ptr<ui::TBitmap> picture = Viewport3D1->MakeScreenshot();
   // As the screen shows the view: over the window's black fill, not see-through where the
   // scene left the view's clear colour (a PNG's rings and gaps would show a viewer's white).
@@ -534,6 +543,7 @@ void TForm2::MenuItem4Click(scene::TSceneNode&) {
 void TForm2::PrepareToPaint() {
   // The view's render target is allocated while the textures may still be on their way.
   Viewport3D1->UpdateContext();
+  UpdateSkyNames();
   if (!FTextures) return;
   FTextures->AttachAll(*this);
   if (FTextures->Complete()) {

@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "app/stored/OrbitAnimation.h"
+#include "app/stored/OrbitPath.h"
 #include "app/stored/SceneTextures.h"
 #include "app/stored/StoredScene.h"
 #include "app/windows/KeyHelp.h"
 #include "app/windows/SceneTime.h"
 #include "ui/basics/GestureEvent.h"
+#include "ui/controls/Shapes.h"
 #include "ui/controls/Text.h"
 #include "ui/dialogs/SaveDialog.h"
 #include "ui/files/BitmapCodecs.h"
@@ -74,6 +76,30 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // in the scene's direction while paused. Answers whether `key` was one of them.
   bool PaceKey(ui::TKeyCode key, char32_t keyChar);
   const TSceneTime& SceneTime() const { return FSceneTime; }
+  // What a presentation clicker sends: Page Down and Page Up fly to the next and the previous
+  // body in the side panel's order (round from the last to the first), as its buttons do; B
+  // blanks the window. Answers whether `key` was one of them.
+  bool PresenterKey(ui::TKeyCode key);
+  // The body SelectBody made current last, 1 to 8.
+  int CurrentBody() const { return FCurrentBody; }
+  // Blanked, the window is black all over, every overlay under the black, until any key or
+  // click, which does nothing more; the scene goes on meanwhile.
+  void SetBlanked(bool blanked);
+  bool Blanked() const { return BlankCover->Visible(); }
+  bool KeyBeforeControls(ui::TKeyCode key, char32_t keyChar, scene::TShiftState shift) override;
+  ui::TRectangle* BlankCover = nullptr;
+  // O shows or hides the seven moons' paths (OrbitPath.h), hidden at start; N the names.
+  // Answers whether `key` was one of the sky's keys.
+  bool SkyKey(ui::TKeyCode key);  // O and N
+  std::array<TOrbitPath*, 7> OrbitPaths{};
+  void ShowOrbits(bool show);
+  bool OrbitsShown() const { return OrbitPaths[0]->Visible(); }
+  // N shows or hides a name beside each body the eye sees (SkyNames.h), following the bodies
+  // from paint to paint; a press on a name is a press on its body (it becomes current, and a
+  // drag may start). Hidden at start; the current body's name at the top stays as it is.
+  std::array<ui::TLabel*, 8> SkyNameLabels{};
+  void ShowSkyNames(bool show);
+  bool SkyNamesShown() const { return FSkyNamesShown; }
   // The pace and the scene's time near the bottom centre of the view, while the pace is not
   // 1x forwards and running and for ReadoutHoldMs after any change; the overlay's text style,
   // a child of the window (so not in screenshots, as the panel).
@@ -113,6 +139,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   static constexpr float KeyPanelWidth = 480, KeyPanelHeight = 80 + 22.0f * KeyHelpRows.size();
   // How far (pointer units) an arrow key swings the view.
   static constexpr float KeySwingStep = 20;
+  // The names on the sky's size (N).
+  static constexpr float SkyNameFontSize = 14;
   // The camera's distance once the start's glide is over.
   static constexpr float SettledCameraZ = -26;
   // A press on a body (the planet, its rings or a moon) starts a drag as on empty space; a
@@ -172,6 +200,10 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void BuildTexts();
   void BuildSaveDialog();
   void BuildTimeReadout();
+  void BuildBlankCover();
+  void BuildOrbitPaths(ui::TViewport3D& viewport);
+  void BuildSkyNames(ui::TViewport3D& viewport);
+  void UpdateSkyNames();
   // After a change of the pace: the animations take its rate, the readout shows it.
   void PaceChanged();
   void UpdateTimeReadout();
@@ -192,6 +224,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   ui::TBitmapCodecSaveParams FSaveParams;
   std::string FPictureFolder;
   TSceneTime FSceneTime;
+  int FCurrentBody = 1;
+  bool FSkyNamesShown = false;
   std::unique_ptr<ui::IOneShotTimer> FReadoutHold;  // set for ReadoutHoldMs after a change
 };
 

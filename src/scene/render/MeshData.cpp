@@ -5,9 +5,11 @@
 
 namespace scene {
 
-void TMeshData::Assign(std::vector<TMeshVertex> vertices, std::vector<std::uint32_t> indices) {
+void TMeshData::Assign(std::vector<TMeshVertex> vertices, std::vector<std::uint32_t> indices,
+                       TMeshPrimitive primitive) {
   FVertices = std::move(vertices);
   FIndices = std::move(indices);
+  FPrimitive = primitive;
   FBoxStale = true;
   // Versions are generations, unique across meshes, so neither a device handle nor a kept
   // frame can mistake one mesh's geometry for another's at the same address.

@@ -1,5 +1,6 @@
 // The generated geometry of a mesh: a vertex buffer and an index buffer forming a plain
-// triangle list (three unsigned 32-bit indices a triangle).
+// triangle list (three unsigned 32-bit indices a triangle), or a list of lines (two indices a
+// line, drawn one pixel wide whatever the distance).
 //
 // Each vertex is a position, a normal and one texture coordinate pair TexCoord0 (u, v), all
 // 32-bit floats, packed in that order (the layout a device uploads as it is). The bounding box
@@ -36,6 +37,8 @@ struct TMeshBounds {
   TPoint3D Size() const { return Max - Min; }
 };
 
+enum class TMeshPrimitive { Triangles, Lines };
+
 class TMeshData {
  public:
   TMeshData() = default;
@@ -48,7 +51,9 @@ class TMeshData {
   int IndexCount() const { return static_cast<int>(FIndices.size()); }
 
   // Replaces both buffers (the mesh's new geometry).
-  void Assign(std::vector<TMeshVertex> vertices, std::vector<std::uint32_t> indices);
+  void Assign(std::vector<TMeshVertex> vertices, std::vector<std::uint32_t> indices,
+              TMeshPrimitive primitive = TMeshPrimitive::Triangles);
+  TMeshPrimitive Primitive() const { return FPrimitive; }
 
   // Minimum and maximum corner over all vertex positions; zero for an empty mesh.
   const TMeshBounds& GetBoundingBox() const;
@@ -60,6 +65,7 @@ class TMeshData {
  private:
   std::vector<TMeshVertex> FVertices;
   std::vector<std::uint32_t> FIndices;
+  TMeshPrimitive FPrimitive = TMeshPrimitive::Triangles;
   mutable TMeshBounds FBox;
   mutable bool FBoxStale = true;
   TGeneration FVersion = 0;

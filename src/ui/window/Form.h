@@ -168,6 +168,12 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   // the colour of the window's clear in Paint3D).
   void Paint2D(IPainter& painter);
 
+  // Sees every key pressed before the focused control does; true takes it from everyone (a
+  // window whose whole face stands for something else, say). Nothing here takes any.
+  virtual bool KeyBeforeControls(TKeyCode /*key*/, char32_t /*keyChar*/,
+                                 scene::TShiftState /*shift*/) {
+    return false;
+  }
   // A key pressed while the window is active. The focused control has it first; when that
   // control does not consume it (it leaves `key` and `keyChar` as they were), Tab and Shift+Tab
   // (without Ctrl or Alt) move the focus to the next or previous tab stop (TabOrder.h) and go

@@ -114,6 +114,8 @@ TEST(CommandLine, ScreenshotTakesAFileWithASizeAndAMoment) {
       {{"--screenshot=Éncelade.png", "--size", "640x400"}, {"Éncelade.png", 640, 400, 3}},
       {{"--at", "0", "--screenshot", "/tmp/a b.bmp"}, {"/tmp/a b.bmp", 1920, 1080, 0}},
       {{"--screenshot", "v.tif", "--size=1x16384", "--at=12.5"}, {"v.tif", 1, 16384, 12.5}},
+      {{"--names", "--screenshot", "n.png", "--orbits"}, {"n.png", 1920, 1080, 3, {true, true}}},
+      {{"--screenshot", "o.png", "--orbits"}, {"o.png", 1920, 1080, 3, {true, false}}},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ReadCommandLine(Arguments(row.options));
@@ -156,8 +158,9 @@ TEST(CommandLine, RecordTakesAFileALengthARateASizeAStartAndASpeed) {
        86400 + 431999 * 1000.0 / 120},
       // Backwards: 60 frames from an hour in, 100 s of the scene a second, down to 3600 - 59 * 100
       // / 30.
-      {{"--record", "r-%03d.png", "--seconds", "2", "--from", "3600", "--speed", "-100"},
-       {"r-%03d.png", 1920, 1080, 2, 30, 3600, -100},
+      {{"--record", "r-%03d.png", "--seconds", "2", "--from", "3600", "--speed", "-100", "--orbits",
+        "--names"},
+       {"r-%03d.png", 1920, 1080, 2, 30, 3600, -100, {true, true}},
        60,
        3600 - 59 * 100.0 / 30},
       // To the start exactly.
@@ -267,6 +270,9 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
        "orvane: --fps takes whole frames a second from 1 to 120, not '29.97'."},
       {{"--record", "c.mp4", "--seconds", "1", "--from", "-3"},
        "orvane: --from takes seconds from 0 to 86400, not '-3'."},
+      {{"--orbits"},
+       "orvane: --orbits and --names go with --screenshot or --record (in the window, O and N "
+       "show them)."},
       {{"--record", "c.mp4", "--seconds", "1", "--speed", "0"},
        "orvane: --speed takes a factor from -1000 to 1000 but not 0, not '0'."},
       {{"--record", "c.mp4", "--seconds", "1", "--speed", "-1001"},

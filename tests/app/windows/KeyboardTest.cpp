@@ -167,10 +167,12 @@ TEST_F(Keyboard, F1ShowsTheKeysOverTheViewAndF1OrEscapeHidesThem) {
   EXPECT_FALSE(form->KeyPanel->Visible());
   form->KeyDown(ui::vkF1, 0, 0);
   ASSERT_TRUE(form->KeyPanel->Visible());
-  // Centred over the window, last of its children: over the view and the side panel.
+  // Centred over the window, over the view and the side panel.
   EXPECT_EQ(form->KeyPanel->Position().X, std::round((1332 - TForm2::KeyPanelWidth) / 2));
   EXPECT_EQ(form->KeyPanel->Position().Y, std::round((829 - TForm2::KeyPanelHeight) / 2));
-  EXPECT_EQ(form->Children().back(), form->KeyPanel);
+  // Over everything but the blank screen (B), which is over it too.
+  EXPECT_EQ(form->Children().back(), form->BlankCover);
+  EXPECT_EQ(form->Children()[form->Children().size() - 2], form->KeyPanel);
   // The window's client area changes under it (F11, say): the list stays in its middle.
   form->ClientResized(800, 600);
   EXPECT_EQ(form->KeyPanel->Position().X, std::round((800 - TForm2::KeyPanelWidth) / 2));
