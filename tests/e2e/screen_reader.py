@@ -51,16 +51,22 @@ labels = [(name, showing) for role, name, showing in found if role == "label"]
 if not labels or labels[0] != ("Orvane", True):
     fail("the name label does not read 'Orvane'", window)
 hidden = [name for name, showing in labels[1:] if not showing]
+# The names on the sky (N), hidden until asked for.
+if [name for name in hidden if name in bodies] != bodies:
+    fail("the names on the sky are not there, hidden", window)
+hidden = [name for name in hidden if name not in bodies]
 if len(hidden) < 2 or "Mass:" not in hidden[0] or "kg" not in hidden[1]:
     fail("the information texts are not there, hidden", window)
-# The list of keys F1 shows: its title and its two columns, hidden until then.
-if hidden[2:] and (hidden[2] != "Keys and mouse" or "Ctrl+S" not in hidden[3]):
-    fail("the list of keys is not there, hidden", window)
-if len(hidden) != 5:
-    fail("other hidden texts than the information and the list of keys", window)
+# The pace's readout, empty at 1x; the list of keys F1 shows: its title and its two columns,
+# hidden until then.
+if hidden[2:] and (hidden[2] != "" or hidden[3] != "Keys and mouse" or "Ctrl+S" not in hidden[4]):
+    fail("the readout and the list of keys are not there, hidden", window)
+if len(hidden) != 6:
+    fail("other hidden texts than the information, the readout and the list of keys", window)
 
 titan = next(window.getChildAtIndex(i) for i in range(window.childCount)
-             if window.getChildAtIndex(i).name == "Titan")
+             if window.getChildAtIndex(i).name == "Titan"
+             and window.getChildAtIndex(i).getRoleName() == "push button")
 action = titan.queryAction()
 names = [action.getName(i) for i in range(action.nActions)]
 if "Press" not in names:

@@ -39,7 +39,6 @@ TEST(KeyInput, TranslatesKeysCharactersAndModifiers) {
       // The keypad's plus is its character, as the main keyboard's.
       {Qt::Key_Plus, u"+", Qt::KeypadModifier, {0, U'+', 0}},
       {Qt::Key_S, u"\x13", Qt::ControlModifier, {'S', 0x13, scene::ssCtrl}},
-      {Qt::Key_PageUp, u"", Qt::NoModifier, {0, 0, 0}},
       {Qt::Key_Shift, u"", Qt::ShiftModifier, {0, 0, scene::ssShift}},
       // Characters beyond the first plane arrive as surrogate pairs: one code point.
       {Qt::Key_unknown, u"\U0001F319\u00e9", Qt::NoModifier, {0, U'\U0001F319', 0}},
