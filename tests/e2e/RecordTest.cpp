@@ -107,6 +107,33 @@ TEST_F(Recording, EachPictureOfASequenceIsTheScreenshotOfItsMoment) {
   }
 }
 
+// The orbits and the names on the sky, as O and N show them, in a screenshot and in a clip that
+// runs backwards.
+TEST_F(Recording, OrbitsAndNamesGoIntoScreenshotsAndClips) {
+  const auto [status, output] =
+      Run({"--record", PathOf("back.mp4"), "--seconds", "2", "--from", "3600", "--speed", "-100",
+           "--orbits", "--names", "--size", "640x360"});
+  EXPECT_EQ(status, 0) << output;
+  const record::test::TVideoFacts video = record::test::ReadVideo(PathOf("back.mp4"));
+  EXPECT_EQ(video.FramesDecoded, 60) << video.Error;
+  for (const bool shown : {false, true}) {
+    std::vector<std::string> args = {"--screenshot", PathOf(shown ? "on.png" : "off.png"), "--size",
+                                     "960x540"};
+    if (shown) args.insert(args.end(), {"--orbits", "--names"});
+    const auto [shotStatus, shotOutput] = Run(args);
+    ASSERT_EQ(shotStatus, 0) << shotOutput;
+  }
+  const QImage on(QString::fromStdString(PathOf("on.png"))),
+      off(QString::fromStdString(PathOf("off.png")));
+  SavePicture(on, "record-orbits-and-names");
+  // Light lines and names over the dark sky: many pixels brighter than without them.
+  int brighter = 0;
+  for (int y = 0; y < on.height(); ++y)
+    for (int x = 0; x < on.width(); ++x)
+      if (qGray(on.pixel(x, y)) > qGray(off.pixel(x, y)) + 20) ++brighter;
+  EXPECT_GT(brighter, 1500);
+}
+
 TEST_F(Recording, AGifIsAnimatedInTwentyFramesWithOnePalette) {
   const auto [status, output] = Run({"--record", PathOf("clip.gif"), "--seconds", "2", "--fps",
                                      "10", "--size", "320x180", "--speed", "10"});

@@ -2,8 +2,10 @@
 # Random but bounded use of the real program on the current X display, as a restless person
 # would: clicks and drags on bodies, empty space and the panel, wheel turns, double-clicks,
 # right-clicks with the menu closed by Escape or by choosing "Auto-rotate", "Show names",
-# "Show info" or "Full screen", and the keys Space, Enter, Tab and Escape. The seed is printed
-# first: the same seed sends the same events. Afterwards the program must still answer (a
+# "Show info" or "Full screen", the keys Space, Enter, Tab and Escape, and the keys that direct
+# the scene (the pace: L, J, K, Backspace, full stop, comma; O, N, Page Down, Page Up, B). The
+# seed is printed first: the same seed sends the same events. Afterwards the program must still
+# answer (a
 # double-click on the sky shows or hides the panel, which the capture shows) and end cleanly
 # through "Exit". Prints the events sent and the resident memory after the first minute (or
 # the first quarter of a shorter run) and at the end.
@@ -45,10 +47,11 @@ menu_choose() {  # opens the menu at a random point and takes item $1 (1-based) 
   xdotool key Return
 }
 
+directing=(l j k BackSpace period comma o n Next Prior b)
 events=0 start=$SECONDS rss_early="" early_at=$((seconds < 240 ? seconds / 4 : 60))
 while [ $((SECONDS - start)) -lt "$seconds" ]; do
   kill -0 "$pid" 2>/dev/null || fail "the program ended after $events events"
-  case $((RANDOM % 12)) in
+  case $((RANDOM % 13)) in
     0 | 1) xdotool mousemove $(point) click 1 ;;
     2) xdotool mousemove $(panel_point) click 1 ;;
     3)
@@ -63,6 +66,7 @@ while [ $((SECONDS - start)) -lt "$seconds" ]; do
     8) xdotool key space ;;
     9) xdotool key Return ;;
     10) xdotool key Tab ;;
+    11) xdotool key "${directing[RANDOM % ${#directing[@]}]}" ;;
     *) xdotool key Escape ;;
   esac
   events=$((events + 1))
