@@ -38,7 +38,7 @@ bool TForm2::KeyBeforeControls(ui::TKeyCode, char32_t, scene::TShiftState) {
 }
 
 void TForm2::BuildOrbitPaths(ui::TViewport3D& viewport) {
-  // After the stored objects: the last of the view's, drawn over what they hide.
+  // After the stored objects, the last of the view's children; drawn with the scene's depth.
   for (size_t i = 0; i < OrbitPaths.size(); ++i) {
     // Each moon stands its orbit's radius out along X and turns about the planet's centre.
     auto* path = new TOrbitPath(Moons()[i]->Position().X());
