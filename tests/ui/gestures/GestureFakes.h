@@ -19,6 +19,16 @@ class TManualTimers : public IOneShotTimerSource {
  public:
   std::vector<int> Started;  // the interval of every timer started, in order
 
+  TManualTimers() = default;
+  TManualTimers(const TManualTimers&) = delete;
+  TManualTimers& operator=(const TManualTimers&) = delete;
+  // A handle may outlive the source (a window made before the fixture's timers and freed
+  // after them): it then forgets the source.
+  ~TManualTimers() override {
+    for (TTimer* timer : FRunning)
+      timer->Owner = nullptr;
+  }
+
   std::unique_ptr<IOneShotTimer> StartOneShot(int milliseconds,
                                               std::function<void()> onElapsed) override {
     Started.push_back(milliseconds);
@@ -42,11 +52,13 @@ class TManualTimers : public IOneShotTimerSource {
 
  private:
   struct TTimer : IOneShotTimer {
-    TManualTimers& Owner;
+    TManualTimers* Owner;
     std::function<void()> OnElapsed;
     TTimer(TManualTimers& owner, std::function<void()> onElapsed)
-        : Owner(owner), OnElapsed(std::move(onElapsed)) {}
-    ~TTimer() override { std::erase(Owner.FRunning, this); }
+        : Owner(&owner), OnElapsed(std::move(onElapsed)) {}
+    ~TTimer() override {
+      if (Owner) std::erase(Owner->FRunning, this);
+    }
   };
 
   std::vector<TTimer*> FRunning;
