@@ -117,21 +117,22 @@ TEST_F(Directing, TheKeysOfTimeSetThePaceOfTheBodies) {
   EXPECT_EQ(ChangedOutsideTheReadout(a.Screen, b.Screen), 0);
   EXPECT_GT(GreyTextPixels(b.Screen, Readout), 40) << "no readout while paused";
   TPaced paced{b.Screen};
-  // At 1x over 6 s, then at 10x (L three times) over 0.6 s: the same stretch of Titan's orbit.
-  const QPointF usual = paced.Step(6s);
+  // At 1x over 12 s, then at 10x (L three times) over 2 s: about the same stretch of Titan's
+  // orbit, each long beside how late a key may be answered.
+  const QPointF usual = paced.Step(12s);
   ASSERT_GT(Speed(usual), 1) << SavePicture(paced.Still, "directing-usual");
   for (int i = 0; i < 3; ++i)
     Xdotool("key l");
-  const QPointF fast = paced.Step(600ms);
+  const QPointF fast = paced.Step(2s);
   SavePicture(paced.Still, "directing-x10");
   EXPECT_NEAR(Speed(fast) / Speed(usual), 10, 1) << "Titan at x10";
   // Resuming makes no jump: a short run goes as far as its time at the pace gives.
-  EXPECT_NEAR(Speed(paced.Step(300ms)) / Speed(fast), 1, 0.25) << "a jump on resuming";
+  EXPECT_NEAR(Speed(paced.Step(1s)) / Speed(fast), 1, 0.25) << "a jump on resuming";
 
   // J 13 times from 10x: 5, 2, 1, 1/2, 1/5, 1/10, -1/10, -1/5, -1/2, -1, -2, -5, -10.
   for (int i = 0; i < 13; ++i)
     Xdotool("key j");
-  const QPointF back = paced.Step(600ms);
+  const QPointF back = paced.Step(1500ms);
   EXPECT_NEAR(Speed(back) / Speed(usual), 10, 1.5) << "Titan at x-10";
   EXPECT_LT(back.x() * fast.x() + back.y() * fast.y(), 0) << "Titan does not run backwards";
 

@@ -6,7 +6,9 @@
 #   menu, which a sanitized build draws too slowly for (the menu's logic runs under the
 #   sanitizers in the unit tests); the 8K screen takes over a minute under AddressSanitizer and
 #   reaches no code the other screens do not (the screen wider than the device does, and runs
-#   there).
+#   there). The keys of time measure the bodies' pace against the clock between key presses,
+#   which a sanitized build answers too late for (their logic runs under the sanitizers in the
+#   unit tests).
 # A larger COST starts a test earlier, so the long ones do not end the run alone.
 foreach(test IN LISTS e2e_tests_TESTS)
   set(labels e2e)
@@ -15,14 +17,14 @@ foreach(test IN LISTS e2e_tests_TESTS)
   if(test MATCHES "^Shell\\.(StartSceneAfterTheGlide|ErrorInATimerTick|WithoutOpenGl33)|^Menu\\.ShiftF10|^Environment\\.WithoutADisplay")
     list(APPEND labels smoke)
   endif()
-  if(test MATCHES "^Menu\\.|Huge7680x4320")
+  if(test MATCHES "^Menu\\.|Huge7680x4320|^Directing\\.TheKeysOfTime")
     list(APPEND labels optimized)
   endif()
   if(test MATCHES "Huge7680x4320|BeyondTheDevice")
     # The rasterizer's threads fill both processors of a small machine.
     set(processors 2)
     set(cost 90)
-  elseif(test MATCHES "^(Overlay|Screenshot|ScaledScreenshot|Scales|Keys|Recording)|MonitorsComeAndGo")
+  elseif(test MATCHES "^(Overlay|Screenshot|ScaledScreenshot|Scales|Keys|Recording|Directing)|MonitorsComeAndGo")
     set(cost 40)
   endif()
   set_tests_properties("${test}" PROPERTIES LABELS "${labels}" PROCESSORS ${processors} COST ${cost})
