@@ -142,12 +142,17 @@ void TForm2::BuildOverlay(ui::TViewport3D& viewport) {
   viewport.AddChild(Label1);
   Label1->SetSize(Label1->Width(), 40);
   Label1->SetAlign(ui::TControlAlign::Top);
-  ui::TTextSettings settings = Label1->TextSettings();
-  settings.Font.Size = 22;
-  settings.FontColor = 0xFFBABABA;
-  settings.HorzAlign = ui::TTextAlign::Center;
-  Label1->SetTextSettings(settings);
-  Label1->SetStyledSettings(ui::ssFamily);
+  StyleOverlayLabel(*Label1, 22, 0xFFBABABA, ui::TTextAlign::Center);
+}
+
+void TForm2::StyleOverlayLabel(ui::TLabel& label, float size, ui::TAlphaColor colour,
+                               ui::TTextAlign align) {
+  ui::TTextSettings settings = label.TextSettings();
+  settings.Font.Size = size;
+  settings.FontColor = colour;
+  settings.HorzAlign = align;
+  label.SetTextSettings(settings);
+  label.SetStyledSettings(ui::ssFamily);
 }
 
 void TForm2::BuildPanel() {

@@ -90,7 +90,7 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   ui::TRectangle* BlankCover = nullptr;
   // O shows or hides the seven moons' paths (OrbitPath.h), hidden at start; N the names.
   // Answers whether `key` was one of the sky's keys.
-  bool SkyKey(ui::TKeyCode key);  // O and N
+  bool SkyKey(ui::TKeyCode key);
   std::array<TOrbitPath*, 7> OrbitPaths{};
   void ShowOrbits(bool show);
   bool OrbitsShown() const { return OrbitPaths[0]->Visible(); }
@@ -199,6 +199,9 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void BuildPanel();
   void BuildTexts();
   void BuildSaveDialog();
+  // The overlay's text style (the family the style book gives) at a size, colour and alignment.
+  static void StyleOverlayLabel(ui::TLabel& label, float size, ui::TAlphaColor colour,
+                                ui::TTextAlign align);
   void BuildTimeReadout();
   void BuildBlankCover();
   void BuildOrbitPaths(ui::TViewport3D& viewport);

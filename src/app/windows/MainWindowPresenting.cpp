@@ -70,12 +70,7 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     auto* label = new ui::TLabel;
     label->SetName("SkyName" + std::to_string(i));
     viewport.AddChild(label);
-    ui::TTextSettings settings = label->TextSettings();
-    settings.Font.Size = SkyNameFontSize;
-    settings.FontColor = 0xFFD2D2D2;
-    settings.HorzAlign = ui::TTextAlign::Leading;
-    label->SetTextSettings(settings);
-    label->SetStyledSettings(ui::ssFamily);
+    StyleOverlayLabel(*label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
     label->SetText(std::string(BodyName(i)));
     label->SetHitTest(true);
     label->SetVisible(false);

@@ -12,12 +12,7 @@ void TForm2::BuildTimeReadout() {
   TimeReadout->SetName("TimeReadout");
   AddChild(TimeReadout);
   TimeReadout->SetSize(420, 40);
-  ui::TTextSettings settings = TimeReadout->TextSettings();
-  settings.Font.Size = 16;
-  settings.FontColor = 0xFFBABABA;
-  settings.HorzAlign = ui::TTextAlign::Center;
-  TimeReadout->SetTextSettings(settings);
-  TimeReadout->SetStyledSettings(ui::ssFamily);
+  StyleOverlayLabel(*TimeReadout, 16, 0xFFBABABA, ui::TTextAlign::Center);
   TimeReadout->SetHitTest(false);
   TimeReadout->SetVisible(false);
 }
