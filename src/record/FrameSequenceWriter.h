@@ -5,7 +5,7 @@
 #pragma once
 
 #include "record/ClipWriter.h"
-#include "record/PendingFile.h"
+#include "ui/files/PendingFile.h"
 
 namespace record {
 
@@ -18,7 +18,7 @@ class TFrameSequenceWriter : public IClipWriter {
 
  private:
   TClipSettings FSettings;
-  TPendingFolder FFolder;
+  ui::TPendingFolder FFolder;
   long FNextFrame = 0;
 };
 

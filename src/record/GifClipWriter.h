@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "record/ClipWriter.h"
-#include "record/PendingFile.h"
+#include "ui/files/PendingFile.h"
 
 namespace record {
 
@@ -37,7 +37,7 @@ class TGifClipWriter : public IClipWriter {
   std::vector<std::uint8_t> CutPalette(std::vector<std::uint8_t>& palette);
 
   TClipSettings FSettings;
-  TPendingFile FFile;
+  ui::TPendingFile FFile;
   std::FILE* FSpool = nullptr;
   std::array<std::uint64_t, ColourCount> FHistogram{};
   std::vector<std::uint16_t> FColours;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "record/ClipWriter.h"
-#include "record/PendingFile.h"
+#include "ui/files/PendingFile.h"
 
 struct AVCodecContext;
 struct AVFormatContext;
@@ -37,7 +37,7 @@ class TVideoFileWriter : public IClipWriter {
   [[noreturn]] void Fail(const char* doing, int error);
 
   TClipSettings FSettings;
-  TPendingFile FFile;
+  ui::TPendingFile FFile;
   AVFormatContext* FFormat = nullptr;
   AVCodecContext* FCodec = nullptr;
   AVStream* FStream = nullptr;

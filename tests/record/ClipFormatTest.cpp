@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "record/GifClipWriter.h"
-#include "record/PendingFile.h"
 #include "ui/files/BitmapCodecs.h"
+#include "ui/files/PendingFile.h"
 
 namespace record {
 namespace {
@@ -93,7 +93,7 @@ TEST(PendingFile, ReplacesTheTargetOnlyOnCommitAndLeavesNothingOtherwise) {
   old.close();
   const auto files = [&] { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); };
   {
-    TPendingFile pending(target);
+    ui::TPendingFile pending(target);
     EXPECT_EQ(files().size(), 2) << "written beside the target";
     EXPECT_TRUE(QString::fromStdString(pending.Path()).section('/', -1).startsWith(".clip.mp4."));
     QFile(QString::fromStdString(pending.Path())).open(QIODevice::WriteOnly);
@@ -101,7 +101,7 @@ TEST(PendingFile, ReplacesTheTargetOnlyOnCommitAndLeavesNothingOtherwise) {
   EXPECT_EQ(files(), QStringList{"clip.mp4"});
   EXPECT_EQ(ContentOf(QString::fromStdString(target)), "the clip made before");
   {
-    TPendingFile pending(target);
+    ui::TPendingFile pending(target);
     QFile file(QString::fromStdString(pending.Path()));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("the new clip");
@@ -121,7 +121,7 @@ TEST(PendingFile, ReplacesTheTargetOnlyOnCommitAndLeavesNothingOtherwise) {
       }());
 
   try {
-    TPendingFile pending(folder.filePath("gone/clip.mp4").toStdString());
+    ui::TPendingFile pending(folder.filePath("gone/clip.mp4").toStdString());
     ADD_FAILURE() << "a missing folder takes no file";
   } catch (const ui::EFileSystemError& e) {
     EXPECT_EQ(std::string(e.what()), "Cannot create \"" +
@@ -144,7 +144,7 @@ TEST(PendingFile, AFolderOfPicturesMovesInWholeOrNotAtAll) {
   const std::string pattern = folder.filePath("f-%d.png").toStdString();
   write(FrameFileName(pattern, 0), "an older picture");
   {
-    TPendingFolder pending(pattern);
+    ui::TPendingFolder pending(pattern);
     write(pending.PathFor(FrameFileName(pattern, 0)), "new 0");
     write(pending.PathFor(FrameFileName(pattern, 1)), "new 1");
     EXPECT_EQ(entries().size(), 2);
@@ -152,7 +152,7 @@ TEST(PendingFile, AFolderOfPicturesMovesInWholeOrNotAtAll) {
   EXPECT_EQ(entries(), QStringList{"f-0.png"});
   EXPECT_EQ(ContentOf(folder.filePath("f-0.png")), "an older picture");
   {
-    TPendingFolder pending(pattern);
+    ui::TPendingFolder pending(pattern);
     write(pending.PathFor(FrameFileName(pattern, 0)), "new 0");
     write(pending.PathFor(FrameFileName(pattern, 1)), "new 1");
     pending.Commit();

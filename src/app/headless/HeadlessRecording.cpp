@@ -44,7 +44,9 @@ int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
     // first's, keeping where the animations placed their objects at each; the frames are then
     // drawn from that, each the picture the clock run to its moment gives.
     std::vector<THeadlessScene::TPlacements> backwards;
-    if (request.Speed < 0) {
+    // A shot's or a take's frames are the views they keep, each shown as it is: no clock runs.
+    const bool kept = request.Shot || request.Take;
+    if (request.Speed < 0 && !kept) {
       backwards.resize(static_cast<size_t>(settings.FrameCount));
       for (long i = settings.FrameCount - 1; i >= 0 && !stop.Requested(); --i) {
         scene.RunClockTo(request.FrameMoment(i));
@@ -53,7 +55,9 @@ int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
     }
     for (long i = 0; i < settings.FrameCount && !stop.Requested(); ++i) {
       const TClock::time_point drawStart = TClock::now();
-      if (backwards.empty())
+      if (kept)
+        scene.ShowPose(request.FramePose(i));
+      else if (backwards.empty())
         scene.RunClockTo(request.FrameMoment(i));
       else
         scene.PutBack(backwards[static_cast<size_t>(i)]);

@@ -92,6 +92,10 @@ void THeadlessScene::PutBack(const TPlacements& placements) {
     object->SetPlacement(placement);
 }
 
+void THeadlessScene::ShowPose(const TShotPose& pose) {
+  Form2->ShowPose(pose);
+}
+
 ui::TBitmap THeadlessScene::Picture() {
   return Form2->ScreenshotPicture();
 }

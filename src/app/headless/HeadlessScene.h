@@ -34,6 +34,8 @@ class THeadlessScene {
   using TPlacements = std::vector<std::pair<scene::TControl3D*, scene::TControl3D::TPlacement>>;
   TPlacements KeepPlacements() const;
   void PutBack(const TPlacements& placements);
+  // Shows a kept view (TForm2::ShowPose) in place of what the clock has made.
+  void ShowPose(const TShotPose& pose);
   // The view now, opaque, as SaveScreenshot saves it.
   ui::TBitmap Picture();
   // Saves the view now as the menu's "Screenshot" does once its dialog is answered.

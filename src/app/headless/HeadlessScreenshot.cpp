@@ -1,13 +1,18 @@
 #include "app/headless/HeadlessScreenshot.h"
 
 #include "app/headless/HeadlessScene.h"
+#include "app/stored/ShotMotion.h"
 
 namespace app {
 
 int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& request) {
   const THeadlessRun run{request.Width, request.Height, "the screenshot", 1, "", request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
-    scene.RunClockTo(request.AtSeconds);
+    if (request.Shot)
+      scene.ShowPose(PoseAt(request.Shot->Pose,
+                            request.AtGiven ? request.AtSeconds : request.Shot->Pose.Time));
+    else
+      scene.RunClockTo(request.AtSeconds);
     scene.SaveScreenshot(request.File);
     return 0;
   });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/stored/ShotMotion.h"
 #include "app/windows/KeyHelp.h"
 #include "record/ClipFormat.h"
 
@@ -52,7 +53,21 @@ std::optional<double> NumberIn(const QString& value, double low, double high, bo
 }  // namespace
 
 long TRecordingRequest::FrameCount() const {
+  if (Take) return std::max(1L, std::lround((Take->back().Clock - Take->front().Clock) * Fps) + 1);
   return std::max(1L, std::lround(Seconds * Fps));
+}
+
+TShotPose TRecordingRequest::FramePose(long index) const {
+  const long last = FrameCount() - 1;
+  // Through the whole length, the last frame on the last moment exactly.
+  const double through = last > 0 ? static_cast<double>(index) / static_cast<double>(last) : 0;
+  if (Take) {
+    const double first = Take->front().Clock, end = Take->back().Clock;
+    return TakePoseAt(*Take, index == last ? end : first + (end - first) * through);
+  }
+  const TShot& to = To ? *To : *Shot;
+  return PoseBetween(Shot->Pose, to.Pose, index == last ? 1 : Eased(through), FrameMoment(index),
+                     0.5);
 }
 
 double TRecordingRequest::FrameMoment(long index) const {
@@ -102,7 +117,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("Record a time-lapse of the view without a window, and end. The file's "
                      "extension chooses the format: mp4 (H.264), webm (VP9), gif (animated), or "
                      "numbered pictures for a name with a %d field (frames-%04d.png). Needs "
-                     "--seconds."),
+                     "--seconds, or --take."),
       QStringLiteral("file"));
   const QCommandLineOption seconds(
       QStringLiteral("seconds"),
@@ -131,7 +146,22 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
       QStringLiteral("names"),
       QStringLiteral("The screenshot or recording names the bodies beside them (as N in the "
                      "window)."));
-  parser.addOptions({screenshot, size, at, record, seconds, fps, from, speed, orbits, names});
+  const QCommandLineOption shot(
+      QStringLiteral("shot"),
+      QStringLiteral("A view kept as a shot (Ctrl+B or Ctrl+C in the window): the window's glide "
+                     "ends at it; --screenshot draws it; --record starts from it."),
+      QStringLiteral("file"));
+  const QCommandLineOption to(
+      QStringLiteral("to"),
+      QStringLiteral("With --record --shot: the shot the camera moves to over the clip."),
+      QStringLiteral("file"));
+  const QCommandLineOption take(
+      QStringLiteral("take"),
+      QStringLiteral("With --record: render a take (Ctrl+R in the window) from its first frame "
+                     "to its last."),
+      QStringLiteral("file"));
+  parser.addOptions(
+      {screenshot, size, at, record, seconds, fps, from, speed, orbits, names, shot, to, take});
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -162,9 +192,22 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   else if (parser.isSet(at) && !parser.isSet(screenshot))
     error = QStringLiteral("--at goes with --screenshot (a recording starts at --from).");
   else if ((parser.isSet(seconds) || parser.isSet(fps) || parser.isSet(from) ||
-            parser.isSet(speed)) &&
+            parser.isSet(speed) || parser.isSet(to) || parser.isSet(take)) &&
            !parser.isSet(record))
-    error = QStringLiteral("--seconds, --fps, --from and --speed go with --record.");
+    error = QStringLiteral("--seconds, --fps, --from, --speed, --to and --take go with --record.");
+  else if (parser.isSet(to) && !parser.isSet(shot))
+    error = QStringLiteral("--to goes with --shot: the clip moves from one shot to the other.");
+  else if (parser.isSet(take) && (parser.isSet(shot) || parser.isSet(seconds) ||
+                                  parser.isSet(from) || parser.isSet(speed)))
+    error = QStringLiteral(
+        "--take goes without --shot, --seconds, --from and --speed: the take holds its views "
+        "and its length.");
+  else if ((parser.isSet(shot) || parser.isSet(take)) &&
+           (parser.isSet(orbits) || parser.isSet(names)))
+    error = QStringLiteral(
+        "--orbits and --names go without --shot and --take: they say what is shown.");
+  else if (parser.isSet(shot) && parser.isSet(from))
+    error = QStringLiteral("--from goes without --shot: the shot holds the first moment.");
   TScreenshotRequest request;
   if (error.isEmpty() && parser.isSet(screenshot)) {
     request.File = parser.value(screenshot).toStdString();
@@ -187,8 +230,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                   "--record takes a .mp4, .webm or .gif file, or numbered pictures "
                   "(frames-%04d.png), not '") +
               parser.value(record) + QStringLiteral("'.");
-    else if (!parser.isSet(seconds))
-      error = QStringLiteral("--record needs --seconds.");
+    else if (!parser.isSet(seconds) && !parser.isSet(take))
+      error = QStringLiteral("--record needs --seconds (or --take).");
   }
   if (error.isEmpty() && parser.isSet(size)) {
     // Whole pixels, at least 1 and at most what a render target may be on any device.
@@ -234,7 +277,36 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     error = QStringLiteral("--speed takes a factor from -%1 to %1 but not 0, not '%2'.")
                 .arg(MaxRecordingSpeed)
                 .arg(parser.value(speed));
-  if (error.isEmpty() && recording.Speed < 0) {
+  // The shots and the take, read whole before anything is made: a file that is not one ends the
+  // program with its line and reason, without the usage.
+  std::string fileError;
+  const auto readFile = [&](const QCommandLineOption& option, auto read, std::size_t limit) {
+    using TRead = decltype(read(std::string_view(), std::string()));
+    std::optional<TRead> value;
+    if (!error.isEmpty() || !fileError.empty() || !parser.isSet(option)) return value;
+    const std::string path = parser.value(option).toStdString();
+    try {
+      value = read(ReadShotFileText(path, limit), path);
+    } catch (const EShotError& e) {
+      fileError = e.what();
+    }
+    return value;
+  };
+  const auto shotReader = [](std::string_view text, const std::string& source) {
+    return ReadShot(text, source);
+  };
+  const std::optional<TShot> shotRead = readFile(shot, shotReader, MaxShotBytes);
+  const std::optional<TShot> toRead = readFile(to, shotReader, MaxShotBytes);
+  recording.Take = readFile(
+      take, [](std::string_view text, const std::string& source) { return ReadTake(text, source); },
+      MaxTakeBytes);
+  if (shotRead && parser.isSet(record)) {
+    recording.Shot = shotRead;
+    recording.To = toRead;
+    recording.From = shotRead->Pose.Time;
+    if (!parser.isSet(speed)) recording.Speed = shotRead->Paused ? 0 : shotRead->Rate;
+  }
+  if (error.isEmpty() && recording.Speed < 0 && !recording.Shot) {
     // Backwards, a clip must not reach before the start: the scene has no moment there.
     const double last = recording.FrameMoment(recording.FrameCount() - 1);
     if (last < 0)
@@ -250,6 +322,11 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     error = QStringLiteral("H.264 (.mp4) needs an even width and height, not %1x%2.")
                 .arg(recording.Width)
                 .arg(recording.Height);
+  if (error.isEmpty() && !fileError.empty()) {
+    line.ExitCode = 2;
+    line.Err = (ProgramName + QStringLiteral(": ")).toStdString() + fileError + "\n";
+    return line;
+  }
   if (!error.isEmpty()) {
     line.ExitCode = 2;
     line.Err = (ProgramName + QStringLiteral(": ") + error + QStringLiteral("\n\n")).toStdString() +
@@ -277,6 +354,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   line.Windowed = parser.isSet(windowed);
   line.Screen = parser.value(screen).toStdString();
   request.Shown = recording.Shown = {parser.isSet(orbits), parser.isSet(names)};
+  request.AtGiven = parser.isSet(at);
+  if (parser.isSet(screenshot)) request.Shot = shotRead;
+  if (!parser.isSet(screenshot) && !parser.isSet(record)) line.StartShot = shotRead;
   if (parser.isSet(screenshot)) line.Screenshot = request;
   if (parser.isSet(record)) line.Recording = recording;
   return line;

@@ -1,5 +1,7 @@
-// The program's command line: --help, --version, --windowed, --screenshot FILE with --size WxH
-// and --at SECONDS, and --record FILE with --seconds, --fps, --size, --from and --speed. Reading it
+// The program's command line: --help, --version, --windowed, --shot FILE, --screenshot FILE with
+// --size WxH, --at SECONDS and --shot, and --record FILE with --seconds, --fps, --size, --from,
+// --speed, or --shot A [--to B], or --take FILE. The shots and takes named are read with it: a
+// file that is not one ends the program with 2 and the file, line and reason. Reading it
 // prints nothing and needs no display, so `orvane --version` answers on a terminal without one; the
 // entry point prints what it returns and ends with its exit code, makes the screenshot, or opens
 // the windows.
@@ -8,6 +10,8 @@
 #include <QStringList>
 #include <optional>
 #include <string>
+
+#include "app/stored/Shot.h"
 
 namespace app {
 
@@ -29,6 +33,9 @@ struct TScreenshotRequest {
   int Width = 1920, Height = 1080;  // pixels
   double AtSeconds = 3;             // since the window was made: by default where the glide ends
   TSkyShown Shown = {};
+  // --shot: the view the shot keeps, at its moment, or at --at when that is given.
+  std::optional<TShot> Shot = {};
+  bool AtGiven = false;
   friend bool operator==(const TScreenshotRequest&, const TScreenshotRequest&) = default;
 };
 
@@ -49,10 +56,18 @@ struct TRecordingRequest {
   double From = 3;                  // the first frame's moment: by default where the glide ends
   double Speed = 1;                 // seconds of the scene per second of clip (negative: back)
   TSkyShown Shown = {};
+  // --shot A --to B: the camera from A's view to B's over the clip, eased, the scene's time from
+  // A's moment (From) at A's pace unless --speed is given (Speed; 0 for a paused shot). Without
+  // --to, B is A.
+  std::optional<TShot> Shot = {}, To = {};
+  // --take: the take's frames, the clip running from its first to its last at Fps.
+  std::optional<TTake> Take = {};
   friend bool operator==(const TRecordingRequest&, const TRecordingRequest&) = default;
   long FrameCount() const;
   // The moment frame `index` shows, in seconds since the window was made.
   double FrameMoment(long index) const;
+  // The view frame `index` shows, with a shot or a take.
+  TShotPose FramePose(long index) const;
 };
 
 struct TCommandLine {
@@ -68,6 +83,8 @@ struct TCommandLine {
   std::string Screen;
   std::optional<TScreenshotRequest> Screenshot;
   std::optional<TRecordingRequest> Recording;
+  // --shot without --screenshot or --record: the window's glide ends at it.
+  std::optional<TShot> StartShot;
   // What --help prints: also printed after an error found once the command runs.
   std::string Usage;
 };

@@ -15,5 +15,6 @@ int main(int argc, char** argv) {
   if (line.Recording) return app::RunRecorder(argv);
   app::StartFullScreen = !line.Windowed;
   app::StartScreen = line.Screen;
+  app::StartShot = line.StartShot;
   return app::RunOrvane(argc, argv);
 }

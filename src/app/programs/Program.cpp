@@ -23,6 +23,7 @@
 #include "ui/files/ImageFileWriter.h"
 #include "ui/menu/MenuPresenter.h"
 #include "ui/qt/QtAnimationPlatform.h"
+#include "ui/qt/QtClipboard.h"
 #include "ui/qt/QtDocumentsFolder.h"
 #include "ui/qt/QtImageFileWriter.h"
 #include "ui/qt/QtMenuPresenter.h"
@@ -143,6 +144,9 @@ int RunOrvane(int argc, char** argv, const std::function<void(ui::qt::TQtShell&)
   scene::TServiceInstallation<ui::IImageFileWriter> imageFiles(imageFileWriter);
   ui::qt::TQtDocumentsFolder documentsFolder;
   scene::TServiceInstallation<ui::IDocumentsFolder> documents(documentsFolder);
+  // Shots go through the desktop's clipboard as text (Ctrl+C, Ctrl+V).
+  ui::qt::TQtClipboard clipboard;
+  scene::TServiceInstallation<ui::IClipboard> clipboardInstallation(clipboard);
   if (configure) configure();
   if (onLoopStarted) QTimer::singleShot(0, &platform, [&] { onLoopStarted(platform); });
 

@@ -11,6 +11,9 @@ namespace app {
 
 constexpr int BodyCount = 8;
 
+// Seconds per turn of each body, the planet's spin first, then the moons' orbits outwards.
+constexpr std::array<float, BodyCount> BodyTurnSeconds = {30, 64, 94, 128, 188, 308, 1152, 5680};
+
 // The name shown for body `index` (1 to 8).
 std::string_view BodyName(int index);
 

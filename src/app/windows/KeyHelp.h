@@ -11,7 +11,7 @@ struct TKeyHelpRow {
   const char* Action;
 };
 
-inline constexpr std::array<TKeyHelpRow, 20> KeyHelpRows = {{
+inline constexpr std::array<TKeyHelpRow, 24> KeyHelpRows = {{
     {"Drag", "Swing the view"},
     {"Arrow keys", "Swing the view"},
     {"Wheel, pinch, + or -", "Zoom in or out"},
@@ -23,6 +23,10 @@ inline constexpr std::array<TKeyHelpRow, 20> KeyHelpRows = {{
     {"F11", "Full screen on or off"},
     {"Escape", "Leave full screen"},
     {"Ctrl+S", "Save a screenshot"},
+    {"Ctrl+B", "Save the view as a shot"},
+    {"Ctrl+O, drop a shot", "Open a shot"},
+    {"Ctrl+C, Ctrl+V", "Copy the shot, paste one"},
+    {"Ctrl+R", "Start or end a take"},
     {"L, J", "Time faster, slower"},
     {"K", "Pause or resume time"},
     {"Backspace", "Time at its usual pace"},

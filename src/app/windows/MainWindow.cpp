@@ -29,9 +29,7 @@ const std::array<TFlyToRow, 8> FlyToRows = {{
 }};
 
 namespace {
-// Seconds per turn of the planet and of each moon's orbit, Mimas to Iapetus.
-constexpr std::array<float, 8> BodyAnimationDurations = {30, 64, 94, 128, 188, 308, 1152, 5680};
-constexpr float ReadoutWidth = 420;
+constexpr float ReadoutWidth = 600;
 }  // namespace
 
 TForm2::TForm2() {
@@ -62,7 +60,7 @@ void TForm2::BuildStoredTree() {
   TStoredSceneExtras extras;
   extras.AddBodyAnimation = [this](scene::TSphere& body, int number) {
     FloatAnimations[number - 1] =
-        AddBodyAnimation(body, number, BodyAnimationDurations[number - 1]);
+        AddBodyAnimation(body, number, BodyTurnSeconds[static_cast<size_t>(number - 1)]);
   };
   extras.AddLabel = [this](ui::TViewport3D& view) { BuildOverlay(view); };
   extras.AddBeforeMaterials = [this] {
@@ -77,6 +75,7 @@ void TForm2::BuildStoredTree() {
   extras.AddAfterFirstMaterial = [this] {
     BuildTexts();
     BuildSaveDialog();
+    BuildShotDialogs();
   };
   static_cast<TStoredScene&>(*this) = BuildStoredScene(*viewport, *this, extras);
   BuildOrbitPaths(*viewport);
@@ -401,7 +400,8 @@ void TForm2::FormResize(scene::TSceneNode&) {
 
 void TForm2::FormKeyDown(scene::TSceneNode&, ui::TKeyCode& key, char32_t& keyChar,
                          scene::TShiftState shift) {
-  // Keys with Ctrl, Alt or the command key belong to the desktop, but for Ctrl+S.
+  // Keys with Ctrl, Alt or the command key belong to the desktop, but for Ctrl+S and the shots'
+  // (ShotKey).
   const bool plain = !(shift & (scene::ssCtrl | scene::ssAlt | scene::ssCommand));
   // F1, or Escape while the list of keys is shown, shows or hides that list and does nothing
   // more.
@@ -420,6 +420,7 @@ void TForm2::FormKeyDown(scene::TSceneNode&, ui::TKeyCode& key, char32_t& keyCha
   if (key == 'S' &&
       (shift & (scene::ssCtrl | scene::ssAlt | scene::ssShift | scene::ssCommand)) == scene::ssCtrl)
     MenuItem7Click(*MenuItem7);
+  if (ShotKey(key, shift)) return;
   if (!plain || PaceKey(key, keyChar) || PresenterKey(key) || SkyKey(key)) return;
   // The arrows swing the view as a drag of KeySwingStep units that way would.
   switch (key) {
@@ -484,16 +485,20 @@ void TForm2::FlyTo(int index) {
 }
 
 void TForm2::MenuItem1Click(scene::TSceneNode&) {
-  MenuItem1->SetIsChecked(!MenuItem1->IsChecked());
+  SetAutoRotate(!MenuItem1->IsChecked());
+  FSceneTime.SetPaused(!MenuItem1->IsChecked(), ClockNow());
+  PaceChanged();
+}
+
+void TForm2::SetAutoRotate(bool on) {
+  MenuItem1->SetIsChecked(on);
   // Each resumes from the angle where it stopped (TOrbitAnimation), so nothing jumps.
   for (TOrbitAnimation* animation : FloatAnimations) {
-    if (MenuItem1->IsChecked())
+    if (on)
       animation->Start();
     else
       animation->StopAtCurrent();
   }
-  FSceneTime.SetPaused(!MenuItem1->IsChecked(), ClockNow());
-  PaceChanged();
 }
 
 void TForm2::MenuItem2Click(scene::TSceneNode&) {
@@ -549,6 +554,7 @@ void TForm2::PrepareToPaint() {
   // The view's render target is allocated while the textures may still be on their way.
   Viewport3D1->UpdateContext();
   UpdateSkyNames();
+  if (FTaking) AddTakeFrame();
   if (!FTextures) return;
   FTextures->AttachAll(*this);
   if (FTextures->Complete()) {
@@ -584,9 +590,16 @@ void TForm2::FormCreate(scene::TSceneNode&) {
   FSceneTime = TSceneTime(ClockNow());
   UpdateTimeReadout();
   FollowSceneTime();
-  // The camera starts far out and glides in over three seconds.
+  // The camera starts far out and glides in over three seconds, to where it settles or to the
+  // shot the program was started with.
   SetStartView(*this);
-  Camera1->AnimateFloat("position.z", SettledCameraZ, 3, scene::TAnimationType::In,
+  float settled = SettledCameraZ;
+  if (StartShot) {
+    OpenShot(*StartShot);
+    settled = -StartShot->Pose.Distance;
+    Camera1->Position().SetZ(-60);
+  }
+  Camera1->AnimateFloat("position.z", settled, 3, scene::TAnimationType::In,
                         scene::TInterpolationType::Linear);
 }
 

@@ -3,15 +3,18 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/stored/OrbitAnimation.h"
 #include "app/stored/OrbitPath.h"
 #include "app/stored/SceneTextures.h"
+#include "app/stored/SceneTime.h"
+#include "app/stored/Shot.h"
 #include "app/stored/StoredScene.h"
 #include "app/windows/KeyHelp.h"
-#include "app/windows/SceneTime.h"
 #include "ui/basics/GestureEvent.h"
 #include "ui/controls/Shapes.h"
 #include "ui/controls/Text.h"
@@ -101,7 +104,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void ShowSkyNames(bool show);
   bool SkyNamesShown() const { return FSkyNamesShown; }
   // The pace and the scene's time near the bottom centre of the view, while the pace is not
-  // 1x forwards and running and for ReadoutHoldMs after any change; the overlay's text style,
+  // 1x forwards and running and for ReadoutHoldMs after any change, and a running take's length
+  // (or where it was saved, for TakeNoteMs) before them; the overlay's text style,
   // a child of the window (so not in screenshots, as the panel).
   ui::TLabel* TimeReadout = nullptr;
   static constexpr int ReadoutHoldMs = 2000;
@@ -184,6 +188,43 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
 
   const TSceneTextures* Textures() const { return FTextures.get(); }
 
+  // Shots (Shot.h): the view kept as text. The view now as a shot; its angles are where the
+  // bodies stand, read from their orientations.
+  TShot CurrentShot() const;
+  // Shows `pose` at once: the camera's distance and turn, the bodies where it puts them (their
+  // animations go on from there), the current body and what is shown; the start's glide, if it
+  // is still on, stops.
+  void ShowPose(const TShotPose& pose);
+  // Opens a shot as a panel button's flight goes, at once: ShowPose, the pivot's angles, and the
+  // scene's moment, pace and pause ("Auto-rotate" following).
+  void OpenShot(const TShot& shot);
+  // Reads a shot from `text`, named `source` in messages, and opens it. Raises EShotError
+  // saying where and why, the view unchanged, when the text is not a shot this program reads.
+  void OpenShotText(std::string_view text, const std::string& source);
+  void OpenShotFile(const std::string& path);
+  // Ctrl+B saves the view as a shot through the save dialog (starting in the shot folder, made
+  // then), Ctrl+O opens one through the open dialog, Ctrl+C puts it on the clipboard and Ctrl+V
+  // opens the clipboard's, Ctrl+R starts or ends a take. Answers whether `key` with `shift` was
+  // one of them.
+  bool ShotKey(ui::TKeyCode key, scene::TShiftState shift);
+  ui::TSaveDialog* ShotSaveDialog = nullptr;
+  ui::TOpenDialog* ShotOpenDialog = nullptr;
+  // Where the shot dialogs open, "" until one has, or when there is no documents folder.
+  const std::string& ShotFolder() const { return FShotFolder; }
+
+  // A take: every frame drawn while it runs adds the view's pose (PrepareToPaint), and when it
+  // ends it is saved in the take folder under the date and time, the readout saying where.
+  void StartTake();
+  void EndTake();
+  bool Taking() const { return FTaking; }
+  const TTake& Take() const { return FTake; }
+  // The file the last take went to ("" before one did), and why it could not be saved.
+  const std::string& LastTakeFile() const { return FLastTakeFile; }
+  // A take longer than this many frames (some four hours at 60 frames a second) ends itself.
+  static constexpr size_t MaxTakeFrames = 900000;
+  // How long the readout says where a take was saved.
+  static constexpr int TakeNoteMs = 5000;
+
   // Whether a press on the view or a body began a drag that has not ended yet (by the
   // release, or by the first move made with no button held).
   bool Dragging() const { return FDragging; }
@@ -212,6 +253,15 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void UpdateTimeReadout();
   void FollowSceneTime();
   double ClockNow() const;
+  // "Auto-rotate" on or off: the bodies' animations resume or stop where they stand.
+  void SetAutoRotate(bool on);
+  void BuildShotDialogs();
+  void AddTakeFrame();
+  // The readout's line while a take runs or after it was saved.
+  std::string TakeReadout() const;
+  // What the readout says: the take's line, then the pace and the scene's time while they are
+  // to be shown; "" when nothing is.
+  std::string ReadoutText() const;
 
   std::unique_ptr<TSceneTextures> FTextures;
   // Asks for the next paint while the textures are incomplete: after two ticks of the
@@ -230,6 +280,13 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   int FCurrentBody = 1;
   bool FSkyNamesShown = false;
   std::unique_ptr<ui::IOneShotTimer> FReadoutHold;  // set for ReadoutHoldMs after a change
+  std::string FShotFolder;
+  bool FTaking = false;
+  TTake FTake;
+  double FTakeStart = 0;  // the clock when the take began
+  std::string FLastTakeFile, FTakeNote;
+  std::unique_ptr<ui::IOneShotTimer> FTakeTick;  // the readout's seconds while a take runs
+  std::unique_ptr<ui::IOneShotTimer> FTakeNoteHold;
 };
 
 // State of the main window's unit, alive from start to end of the process.
@@ -240,6 +297,8 @@ extern ui::TShell* Application;
 // Whether the main window opens full screen (so it does, unless the command line asks for the
 // normal window); the "Full screen" item's mark starts the same.
 extern bool StartFullScreen;
+// The shot the start's glide ends at instead of the start view (`orvane --shot FILE`).
+extern std::optional<TShot> StartShot;
 
 // A fly-to button's row: the body, its button and caption, where the camera goes, and the
 // body whose turn the pivot follows (the planet as it stands, a moon less 90 degrees).

@@ -11,7 +11,7 @@ void TForm2::BuildTimeReadout() {
   TimeReadout = new ui::TLabel;
   TimeReadout->SetName("TimeReadout");
   AddChild(TimeReadout);
-  TimeReadout->SetSize(420, 40);
+  TimeReadout->SetSize(600, 40);
   StyleOverlayLabel(*TimeReadout, 16, 0xFFBABABA, ui::TTextAlign::Center);
   TimeReadout->SetHitTest(false);
   TimeReadout->SetVisible(false);
@@ -65,17 +65,31 @@ void TForm2::PaceChanged() {
   UpdateTimeReadout();
 }
 
+std::string TForm2::ReadoutText() const {
+  std::string text = TakeReadout();
+  if (FReadoutHold || !FSceneTime.Usual())
+    text += (text.empty() ? "" : " \u00B7 ") + FSceneTime.Readout(ClockNow());
+  return text;
+}
+
 void TForm2::UpdateTimeReadout() {
-  const bool shown = FReadoutHold || !FSceneTime.Usual();
-  if (shown) TimeReadout->SetText(FSceneTime.Readout(ClockNow()));
-  TimeReadout->SetVisible(shown);
+  const std::string text = ReadoutText();
+  if (!text.empty()) TimeReadout->SetText(text);
+  TimeReadout->SetVisible(!text.empty());
+  // While a take runs its seconds go on, whether the scene runs or not.
+  ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
+  if (FTaking && !FTakeTick && timers)
+    FTakeTick = timers->StartOneShot(1000, [this] {
+      FTakeTick.reset();
+      UpdateTimeReadout();
+    });
 }
 
 void TForm2::FollowSceneTime() {
   // While the scene runs its time goes on: the planet's spin, ticking with the clock, carries
   // the readout along (a text that did not change asks for no paint).
   FloatAnimations[0]->OnProcess = [this](scene::TSceneNode&) {
-    if (TimeReadout->Visible()) TimeReadout->SetText(FSceneTime.Readout(ClockNow()));
+    if (TimeReadout->Visible()) TimeReadout->SetText(ReadoutText());
   };
 }
 

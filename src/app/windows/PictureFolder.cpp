@@ -19,15 +19,19 @@ void AddLevel(std::string& folder, const char* name) {
 
 }  // namespace
 
-bool EnsurePictureFolder(std::string& folder) {
+bool EnsureDocumentsFolder(std::string& folder, const char* name) {
   folder = ui::DocumentsFolder();
   if (folder.empty()) return false;
   if (folder.back() != '/') folder += '/';
   AddLevel(folder, "Quorvex");
   folder += '/';
-  AddLevel(folder, "Planets");
+  AddLevel(folder, name);
   folder += '/';
   return true;
+}
+
+bool EnsurePictureFolder(std::string& folder) {
+  return EnsureDocumentsFolder(folder, "Planets");
 }
 
 }  // namespace app

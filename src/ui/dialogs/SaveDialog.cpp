@@ -36,6 +36,7 @@ bool TSaveDialog::Execute() {
     request.FileTypes = ParseFilter(FFilter);
     request.FilterIndex = FFilterIndex;
     request.Owner = dynamic_cast<TFormBase*>(Root());
+    request.Opening = FOpening;
     answer = presenter->Run(request);
   }
   if (OnClose) OnClose(*this);

@@ -38,6 +38,8 @@ struct TSaveDialogRequest {
   std::vector<TFileType> FileTypes;
   int FilterIndex = 1;         // 1-based
   TFormBase* Owner = nullptr;  // the window the dialog belongs to
+  // Asks for an existing file to read instead of a name to write.
+  bool Opening = false;
 };
 
 // The user's choice: the full path and the 1-based index of the chosen file type.
@@ -72,6 +74,10 @@ class TSaveDialog : public scene::TSceneNode {
   const std::string& Title() const { return FTitle; }
   void SetTitle(std::string title) { FTitle = std::move(title); }
 
+  // Whether the dialog asks for an existing file to read (TOpenDialog) instead.
+  bool Opening() const { return FOpening; }
+  void SetOpening(bool opening) { FOpening = opening; }
+
   // True when the user confirmed a name, which is then in FileName.
   bool Execute();
 
@@ -81,6 +87,14 @@ class TSaveDialog : public scene::TSceneNode {
  private:
   std::string FDefaultExt, FFilter, FInitialDir, FFileName, FTitle;
   int FFilterIndex = 1;
+  bool FOpening = false;
+};
+
+// The same dialog asking for an existing file to open; a name typed without an extension gets
+// none.
+class TOpenDialog : public TSaveDialog {
+ public:
+  TOpenDialog() { SetOpening(true); }
 };
 
 }  // namespace ui

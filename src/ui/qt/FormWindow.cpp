@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QNativeGestureEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -166,11 +168,28 @@ bool TFormWindow::event(QEvent* event) {
   // A frame, from the paint to the swap: textures made on other threads wait meanwhile (see
   // TFrameGate).
   const QEvent::Type type = event->type();
+  if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)
+    return DropEvent(static_cast<QDropEvent*>(event));
   if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose) {
     const TFrameGate::TFrame frame(TFrameGate::Process());
     return QOpenGLWindow::event(event);
   }
   return QOpenGLWindow::event(event);
+}
+
+bool TFormWindow::DropEvent(QDropEvent* event) {
+  // Local files only, and only to a window that takes them.
+  std::vector<std::string> files;
+  if (FForm && FForm->OnDropFiles && event->mimeData())
+    for (const QUrl& url : event->mimeData()->urls())
+      if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+  if (files.empty()) {
+    event->ignore();
+    return true;
+  }
+  event->acceptProposedAction();
+  if (event->type() == QEvent::Drop) FForm->OnDropFiles(*FForm, files);
+  return true;
 }
 
 void TFormWindow::mousePressEvent(QMouseEvent* event) {

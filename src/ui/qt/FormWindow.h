@@ -8,6 +8,7 @@
 // over it with Qt's OpenGL paint engine, and the swap.
 #pragma once
 
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMargins>
 #include <QOpenGLWindow>
@@ -92,6 +93,8 @@ class TFormWindow : public QOpenGLWindow,
   // Touches and the platform's own pinch go to the touch recognizer, made at the first touch.
   void touchEvent(QTouchEvent* event) override;
   bool event(QEvent* event) override;
+  // Dragged files over the window, and their drop (TFormBase::OnDropFiles).
+  bool DropEvent(QDropEvent* event);
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -19,11 +19,16 @@ QString NameFilter(const TFileType& type) {
 }  // namespace
 
 void PrepareSaveDialog(QFileDialog& dialog, const TSaveDialogRequest& request) {
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (request.Opening) {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
+  }
   if (!request.Title.empty()) dialog.setWindowTitle(QString::fromStdString(request.Title));
-  dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExt));
   QStringList filters;
   for (const TFileType& type : request.FileTypes)
     filters << NameFilter(type);

@@ -213,6 +213,9 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   std::function<void(scene::TSceneNode& sender, TKeyCode& key, char32_t& keyChar,
                      scene::TShiftState shift)>
       OnKeyDown;
+  // Files dropped on the window from the desktop, their local paths (UTF-8) in the order the
+  // desktop gave them; without a handler the window takes no drop.
+  std::function<void(scene::TSceneNode& sender, const std::vector<std::string>& files)> OnDropFiles;
 
  private:
   void SetFocusRingShown(bool v);

@@ -1,6 +1,7 @@
 // The command line as the entry point reads it: what ends the program at once and with which
 // status, what it prints where, and whether the main window opens full screen.
 #include "app/process/CommandLine.h"
+#include "app/stored/ShotMotion.h"
 #include "app/windows/KeyHelp.h"
 
 #include <gtest/gtest.h>
@@ -112,8 +113,10 @@ TEST(CommandLine, ScreenshotTakesAFileWithASizeAndAMoment) {
   } rows[] = {
       {{"--screenshot", "view.jpg"}, {"view.jpg", 1920, 1080, 3}},
       {{"--screenshot=Éncelade.png", "--size", "640x400"}, {"Éncelade.png", 640, 400, 3}},
-      {{"--at", "0", "--screenshot", "/tmp/a b.bmp"}, {"/tmp/a b.bmp", 1920, 1080, 0}},
-      {{"--screenshot", "v.tif", "--size=1x16384", "--at=12.5"}, {"v.tif", 1, 16384, 12.5}},
+      {{"--at", "0", "--screenshot", "/tmp/a b.bmp"},
+       {"/tmp/a b.bmp", 1920, 1080, 0, {}, {}, true}},
+      {{"--screenshot", "v.tif", "--size=1x16384", "--at=12.5"},
+       {"v.tif", 1, 16384, 12.5, {}, {}, true}},
       {{"--names", "--screenshot", "n.png", "--orbits"}, {"n.png", 1920, 1080, 3, {true, true}}},
       {{"--screenshot", "o.png", "--orbits"}, {"o.png", 1920, 1080, 3, {true, false}}},
   };
@@ -182,6 +185,73 @@ TEST(CommandLine, RecordTakesAFileALengthARateASizeAStartAndASpeed) {
   }
 }
 
+// --shot, --to and --take read their files with the command line: the views they keep go into
+// the request, a file that is not one ends the program with 2, its line and reason, and no usage.
+TEST(CommandLine, ShotsAndTakesAreReadWithTheCommandLine) {
+  const std::string folder = ::testing::TempDir();
+  TShot a, b;
+  a.Pose.Time = 100;
+  a.Rate = 10;
+  b.Pose.Body = 5;
+  b.Paused = true;
+  TTake take(2);
+  take[1].Clock = 1.5;
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(folder + name) << text;
+    return folder + name;
+  };
+  const std::string aFile = write("a.orvane-shot", ShotText(a)),
+                    bFile = write("b.orvane-shot", ShotText(b)),
+                    takeFile = write("t.orvane-take", TakeText(take)),
+                    badFile = write("bad.orvane-shot", "orvane-shot 1\ntime = soon\n");
+
+  TCommandLine line = ReadCommandLine(Arguments({"--shot", aFile.c_str()}));
+  EXPECT_EQ(line.ExitCode, std::nullopt) << line.Err;
+  EXPECT_EQ(line.StartShot, a);
+  line = ReadCommandLine(Arguments({"--screenshot", "s.png", "--shot", bFile.c_str()}));
+  ASSERT_TRUE(line.Screenshot);
+  EXPECT_EQ(line.Screenshot->Shot, b);
+  EXPECT_FALSE(line.StartShot);
+  // From A's moment at A's pace, from A's view to B's, B's at the last frame exactly.
+  line = ReadCommandLine(Arguments({"--record", "c.mp4", "--shot", aFile.c_str(), "--to",
+                                    bFile.c_str(), "--seconds", "2", "--fps", "10"}));
+  ASSERT_TRUE(line.Recording) << line.Err;
+  EXPECT_EQ(line.Recording->FrameCount(), 20);
+  EXPECT_EQ(line.Recording->FrameMoment(0), 100);
+  EXPECT_EQ(line.Recording->FrameMoment(19), 119);
+  EXPECT_EQ(line.Recording->FramePose(0), a.Pose);
+  EXPECT_EQ(line.Recording->FramePose(19), PoseAt(b.Pose, 119));
+  // A paused shot keeps its moment, unless --speed is given.
+  line = ReadCommandLine(
+      Arguments({"--record", "c.mp4", "--shot", bFile.c_str(), "--seconds", "1", "--speed", "-5"}));
+  ASSERT_TRUE(line.Recording) << line.Err;
+  EXPECT_EQ(line.Recording->FrameMoment(29), -29 * 5.0 / 30) << "before the start: a shot may";
+  line =
+      ReadCommandLine(Arguments({"--record", "c.mp4", "--shot", bFile.c_str(), "--seconds", "1"}));
+  EXPECT_EQ(line.Recording->FrameMoment(29), 0);
+  // A take of 1.5 s at 10 frames a second: 16 frames, from its first to its last.
+  line =
+      ReadCommandLine(Arguments({"--record", "c.mp4", "--take", takeFile.c_str(), "--fps", "10"}));
+  ASSERT_TRUE(line.Recording) << line.Err;
+  EXPECT_EQ(line.Recording->Take, take);
+  EXPECT_EQ(line.Recording->FrameCount(), 16);
+
+  for (const auto& [options, error] : std::vector<std::pair<std::vector<const char*>, std::string>>{
+           {{"--shot", badFile.c_str()}, badFile + ":2: \"time\" is not a number (\"soon\")."},
+           {{"--screenshot", "s.png", "--shot", takeFile.c_str()},
+            takeFile + ":1: this is a take, not a shot."},
+           {{"--record", "c.gif", "--take", aFile.c_str()},
+            aFile + ":1: this is a shot, not a take."},
+           {{"--record", "c.gif", "--seconds", "1", "--shot", aFile.c_str(), "--to",
+             (folder + "gone").c_str()},
+            folder + "gone: no such file."}}) {
+    line = ReadCommandLine(Arguments(options));
+    EXPECT_EQ(line.ExitCode, 2);
+    EXPECT_EQ(line.Err, "orvane: " + error + "\n");
+    EXPECT_FALSE(line.Screenshot || line.Recording || line.StartShot);
+  }
+}
+
 // --help, the manual page and README describe recording and each of its options.
 TEST(CommandLine, HelpTheManualPageAndTheReadmeDescribeRecording) {
   const std::string help = ReadCommandLine(Arguments({"--help"})).Out;
@@ -244,9 +314,21 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
       {{"--record", "c.mp4", "--seconds", "1", "--at", "4"},
        "orvane: --at goes with --screenshot (a recording starts at --from)."},
       {{"--screenshot", "a.png", "--fps", "10"},
-       "orvane: --seconds, --fps, --from and --speed go with --record."},
-      {{"--seconds", "2"}, "orvane: --seconds, --fps, --from and --speed go with --record."},
-      {{"--record", "c.mp4"}, "orvane: --record needs --seconds."},
+       "orvane: --seconds, --fps, --from, --speed, --to and --take go with --record."},
+      {{"--seconds", "2"},
+       "orvane: --seconds, --fps, --from, --speed, --to and --take go with --record."},
+      {{"--take", "t.orvane-take"},
+       "orvane: --seconds, --fps, --from, --speed, --to and --take go with --record."},
+      {{"--record", "c.mp4", "--seconds", "1", "--to", "b.orvane-shot"},
+       "orvane: --to goes with --shot: the clip moves from one shot to the other."},
+      {{"--record", "c.mp4", "--take", "t.orvane-take", "--seconds", "1"},
+       "orvane: --take goes without --shot, --seconds, --from and --speed: the take holds its "
+       "views and its length."},
+      {{"--screenshot", "a.png", "--shot", "a.orvane-shot", "--names"},
+       "orvane: --orbits and --names go without --shot and --take: they say what is shown."},
+      {{"--record", "c.mp4", "--seconds", "1", "--shot", "a.orvane-shot", "--from", "3"},
+       "orvane: --from goes without --shot: the shot holds the first moment."},
+      {{"--record", "c.mp4"}, "orvane: --record needs --seconds (or --take)."},
       {{"--record", "", "--seconds", "1"}, "orvane: --record needs a file name."},
       {{"--record", "c.mp4", "--seconds", "1", "--screen", "0"},
        "orvane: --screen goes with a window, not with --record."},

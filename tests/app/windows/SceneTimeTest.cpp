@@ -1,6 +1,6 @@
 // The scene's pace: the ladder of rates through zero's neighbours, pausing apart from the rate,
 // the scene's time reckoned across changes, and the readout's words.
-#include "app/windows/SceneTime.h"
+#include "app/stored/SceneTime.h"
 
 #include <gtest/gtest.h>
 

@@ -50,6 +50,18 @@ class TManualTimers : public IOneShotTimerSource {
     }
   }
 
+  // The time of the timers running now has come (not of those their callbacks start): a timer
+  // that starts itself again fires once.
+  void FireRunning() {
+    const std::vector<TTimer*> due = FRunning;
+    for (TTimer* timer : due)
+      if (std::find(FRunning.begin(), FRunning.end(), timer) != FRunning.end()) {
+        std::erase(FRunning, timer);
+        const std::function<void()> onElapsed = timer->OnElapsed;
+        onElapsed();
+      }
+  }
+
  private:
   struct TTimer : IOneShotTimer {
     TManualTimers* Owner;

@@ -1,4 +1,4 @@
-#include "record/PendingFile.h"
+#include "ui/files/PendingFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include "ui/files/BitmapCodecs.h"
 
-namespace record {
+namespace ui {
 
 namespace {
 
@@ -91,4 +91,4 @@ void TPendingFolder::Commit() {
   FFiles.clear();
 }
 
-}  // namespace record
+}  // namespace ui

@@ -1,4 +1,4 @@
-#include "app/windows/SceneTime.h"
+#include "app/stored/SceneTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +48,19 @@ void TSceneTime::Normal(double now) {
 void TSceneTime::SetPaused(bool paused, double now) {
   Anchor(now);
   FPaused = paused;
+}
+
+bool TSceneTime::Set(double seconds, double rate, bool paused, double now) {
+  for (int step = 0; step < 2 * Sizes; ++step) {
+    TSceneTime set(now);
+    set.FStep = step;
+    if (set.Rate() != rate) continue;
+    set.FPaused = paused;
+    set.FSceneAnchor = seconds;
+    *this = set;
+    return true;
+  }
+  return false;
 }
 
 void TSceneTime::Step(double seconds) {

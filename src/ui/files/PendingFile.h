@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace record {
+namespace ui {
 
 class TPendingFile {
  public:
@@ -48,4 +48,4 @@ class TPendingFolder {
   std::vector<std::pair<std::string, std::string>> FFiles;  // pending path, target
 };
 
-}  // namespace record
+}  // namespace ui

@@ -34,6 +34,9 @@ class TSceneTime {
   // Back to 1x forwards (paused or not as before).
   void Normal(double now);
   void SetPaused(bool paused, double now);
+  // The scene's time `seconds` now, at `rate` and paused or not; false, nothing changed, for a
+  // rate off the ladder.
+  bool Set(double seconds, double rate, bool paused, double now);
   // Moves the scene's time by `seconds` at once (a step while paused).
   void Step(double seconds);
 

@@ -1,0 +1,414 @@
+#include "app/stored/Shot.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <optional>
+#include <system_error>
+
+#include "app/stored/BodyCatalogue.h"
+#include "app/stored/SceneTime.h"
+#include "ui/files/BitmapCodecs.h"
+#include "ui/files/PendingFile.h"
+
+namespace app {
+
+namespace {
+
+template <typename T>
+std::string NumberText(T value) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+    s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
+  return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+      ++i;
+    const size_t start = i;
+    while (i < s.size() && s[i] != ' ' && s[i] != '\t')
+      ++i;
+    if (i > start) words.push_back(s.substr(start, i - start));
+  }
+  return words;
+}
+
+std::string Quoted(std::string_view s) {
+  // Long or strange values are cut short in messages: they come from someone else.
+  std::string q;
+  for (const char c : s.substr(0, 40))
+    q += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  return "\"" + q + (s.size() > 40 ? "...\"" : "\"");
+}
+
+// Reads a text line by line and raises errors that say where.
+class TLineReader {
+ public:
+  TLineReader(std::string_view text, const std::string& source) : FText(text), FSource(source) {
+    if (FText.substr(0, 3) == "\xEF\xBB\xBF") FText.remove_prefix(3);  // a byte order mark
+  }
+
+  // The next line that is not blank or a comment, trimmed; none at the end.
+  std::optional<std::string_view> Next() {
+    while (FAt < FText.size()) {
+      const size_t end = std::min(FText.find('\n', FAt), FText.size());
+      const std::string_view line = FText.substr(FAt, end - FAt);
+      FAt = end + 1;
+      ++FLine;
+      if (line.size() > MaxLineBytes)
+        Fail("the line is longer than " + std::to_string(MaxLineBytes) + " characters");
+      if (line.find('\0') != std::string_view::npos) Fail("the line holds a NUL character");
+      const std::string_view trimmed = Trimmed(line);
+      if (trimmed.empty() || trimmed.front() == '#') continue;
+      return trimmed;
+    }
+    return std::nullopt;
+  }
+
+  [[noreturn]] void Fail(const std::string& reason) const {
+    throw EShotError(FSource + ":" + std::to_string(std::max(FLine, 1)) + ": " + reason + ".");
+  }
+  int Line() const { return FLine; }
+
+  // The first line: the format's word and a version this program reads.
+  void ReadFormatLine(std::string_view format, int version, std::string_view what,
+                      std::string_view other, std::string_view otherWhat) {
+    const std::string expected = std::string(format) + " " + std::to_string(version);
+    const std::optional<std::string_view> first = Next();
+    if (!first)
+      Fail("empty: not " + std::string(what) + " (its first line is \"" + expected + "\")");
+    const std::vector<std::string_view> words = Words(*first);
+    if (words.size() == 2 && words[0] == other)
+      Fail("this is " + std::string(otherWhat) + ", not " + std::string(what));
+    if (words.empty() || words[0] != format)
+      Fail("not " + std::string(what) + ": the first line is not \"" + expected + "\"");
+    int found = 0;
+    const auto [end, error] =
+        words.size() == 2
+            ? std::from_chars(words[1].data(), words[1].data() + words[1].size(), found)
+            : std::from_chars_result{nullptr, std::errc::invalid_argument};
+    if (error != std::errc() || end != words[1].data() + words[1].size() || found < 1)
+      Fail("an unknown version of the format: the first line is not \"" + expected + "\"");
+    if (found > version)
+      Fail("made by a later version of the program (format " + std::to_string(found) +
+           "); this one reads format " + std::to_string(version) + " and older");
+  }
+
+  // `name = value`, split.
+  std::pair<std::string_view, std::string_view> Setting(std::string_view line) const {
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) Fail("not a \"name = value\" line: " + Quoted(line));
+    return {Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
+  }
+
+  template <typename T>
+  T Number(std::string_view name, std::string_view word, double lowest, double highest) const {
+    T value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error == std::errc::result_out_of_range)
+      Fail(Quoted(name) + " is out of range (" + Quoted(word) + ")");
+    if (error != std::errc() || end != word.data() + word.size())
+      Fail(Quoted(name) + " is not a number (" + Quoted(word) + ")");
+    if (!std::isfinite(value)) Fail(Quoted(name) + " is not finite");
+    if (value < lowest || value > highest)
+      Fail(Quoted(name) + " is out of range: " + std::string(word) + " is not within " +
+           NumberText(lowest) + " to " + NumberText(highest));
+    return value;
+  }
+
+  template <typename T, size_t N>
+  std::array<T, N> Numbers(std::string_view name, std::string_view value, double lowest,
+                           double highest) const {
+    const std::vector<std::string_view> words = Words(value);
+    if (words.size() != N)
+      Fail(Quoted(name) + " takes " + std::to_string(N) + " numbers, not " +
+           std::to_string(words.size()));
+    std::array<T, N> numbers{};
+    for (size_t i = 0; i < N; ++i)
+      numbers[i] = Number<T>(name, words[i], lowest, highest);
+    return numbers;
+  }
+
+  bool YesNo(std::string_view name, std::string_view value) const {
+    if (value == "yes") return true;
+    if (value == "no") return false;
+    Fail(Quoted(name) + " is neither yes nor no (" + Quoted(value) + ")");
+  }
+
+  // A whole number from `lowest` to `highest`, digits only.
+  long Whole(std::string_view name, std::string_view word, long lowest, long highest) const {
+    long value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || value < lowest ||
+        value > highest)
+      Fail(Quoted(name) + " is not a whole number from " + std::to_string(lowest) + " to " +
+           std::to_string(highest) + " (" + Quoted(word) + ")");
+    return value;
+  }
+
+  int Body(std::string_view name, std::string_view value) const {
+    for (int i = 1; i <= BodyCount; ++i)
+      if (value == BodyName(i)) return i;
+    Fail(Quoted(name) + " names no body of the scene (" + Quoted(value) + ")");
+  }
+
+  double Rate(std::string_view name, std::string_view value) const {
+    const double rate = Number<double>(name, value, -1000, 1000);
+    const auto onLadder = [&](double step) { return rate == step || rate == -step; };
+    if (std::none_of(TSceneTime::Steps.begin(), TSceneTime::Steps.end(), onLadder))
+      Fail(Quoted(name) + " is not a pace the program runs at (" + Quoted(value) + ")");
+    return rate;
+  }
+
+  scene::TQuaternion3D Turn(std::string_view name, std::string_view value) const {
+    const auto q = Numbers<float, 4>(name, value, -1.01, 1.01);
+    const double length = std::sqrt(double(q[0]) * q[0] + double(q[1]) * q[1] +
+                                    double(q[2]) * q[2] + double(q[3]) * q[3]);
+    if (std::abs(length - 1) > 1e-3) Fail(Quoted(name) + " is not of length 1");
+    return {{q[1], q[2], q[3]}, q[0]};
+  }
+
+ private:
+  std::string_view FText;
+  const std::string& FSource;
+  size_t FAt = 0;
+  int FLine = 0;
+};
+
+constexpr double MaxAngle = 360;
+
+std::string YesNo(bool value) {
+  return value ? "yes" : "no";
+}
+
+std::string TurnText(const scene::TQuaternion3D& q) {
+  return ExactNumber(q.RealPart) + " " + ExactNumber(q.ImagPart.X) + " " +
+         ExactNumber(q.ImagPart.Y) + " " + ExactNumber(q.ImagPart.Z);
+}
+
+constexpr std::string_view ShownLetters = "NIPOS";
+
+std::string ShownText(const TShotShown& shown) {
+  const bool flags[] = {shown.Name, shown.Info, shown.Panel, shown.Orbits, shown.SkyNames};
+  std::string text;
+  for (size_t i = 0; i < ShownLetters.size(); ++i)
+    text += flags[i] ? ShownLetters[i] : '-';
+  return text;
+}
+
+}  // namespace
+
+std::string ExactNumber(double value) {
+  return NumberText(value);
+}
+
+std::string ExactNumber(float value) {
+  return NumberText(value);
+}
+
+std::string ShotText(const TShot& shot) {
+  const TShotPose& p = shot.Pose;
+  std::string text = std::string(ShotFormat) + " " + std::to_string(ShotVersion) + "\n";
+  const auto line = [&](std::string_view name, const std::string& value) {
+    text += std::string(name) + " = " + value + "\n";
+  };
+  line("time", ExactNumber(p.Time));
+  line("rate", ExactNumber(shot.Rate));
+  line("paused", YesNo(shot.Paused));
+  line("body", std::string(BodyName(p.Body)));
+  line("distance", ExactNumber(p.Distance));
+  line("turn", TurnText(p.Turn));
+  line("angles", ExactNumber(shot.PivotAngles.X) + " " + ExactNumber(shot.PivotAngles.Y) + " " +
+                     ExactNumber(shot.PivotAngles.Z));
+  line("name", YesNo(p.Shown.Name));
+  line("info", YesNo(p.Shown.Info));
+  line("panel", YesNo(p.Shown.Panel));
+  line("orbits", YesNo(p.Shown.Orbits));
+  line("sky-names", YesNo(p.Shown.SkyNames));
+  for (int i = 1; i <= BodyCount; ++i)
+    line("angle." + std::string(BodyName(i)), ExactNumber(p.Angles[static_cast<size_t>(i - 1)]));
+  return text;
+}
+
+TShot ReadShot(std::string_view text, const std::string& source) {
+  if (text.size() > MaxShotBytes)
+    throw EShotError(source + ": larger than a shot can be (" +
+                     std::to_string(MaxShotBytes / 1024) + " KiB).");
+  TLineReader reader(text, source);
+  reader.ReadFormatLine(ShotFormat, ShotVersion, "a shot", TakeFormat, "a take");
+  TShot shot;
+  TShotPose& p = shot.Pose;
+  // Each name with what it sets; read once each.
+  std::map<std::string, std::function<void(std::string_view, std::string_view)>, std::less<>>
+      settings = {
+          {"time",
+           [&](auto n, auto v) {
+             p.Time = reader.Number<double>(n, v, -MaxShotTime, MaxShotTime);
+           }},
+          {"rate", [&](auto n, auto v) { shot.Rate = reader.Rate(n, v); }},
+          {"paused", [&](auto n, auto v) { shot.Paused = reader.YesNo(n, v); }},
+          {"body", [&](auto n, auto v) { p.Body = reader.Body(n, v); }},
+          {"distance",
+           [&](auto n, auto v) {
+             p.Distance = reader.Number<float>(n, v, MinShotDistance, MaxShotDistance);
+           }},
+          {"turn", [&](auto n, auto v) { p.Turn = reader.Turn(n, v); }},
+          {"angles",
+           [&](auto n, auto v) {
+             const auto a = reader.Numbers<float, 3>(n, v, -MaxAngle, MaxAngle);
+             shot.PivotAngles = {a[0], a[1], a[2]};
+           }},
+          {"name", [&](auto n, auto v) { p.Shown.Name = reader.YesNo(n, v); }},
+          {"info", [&](auto n, auto v) { p.Shown.Info = reader.YesNo(n, v); }},
+          {"panel", [&](auto n, auto v) { p.Shown.Panel = reader.YesNo(n, v); }},
+          {"orbits", [&](auto n, auto v) { p.Shown.Orbits = reader.YesNo(n, v); }},
+          {"sky-names", [&](auto n, auto v) { p.Shown.SkyNames = reader.YesNo(n, v); }},
+      };
+  for (int i = 1; i <= BodyCount; ++i)
+    settings.emplace("angle." + std::string(BodyName(i)), [&, i](auto n, auto v) {
+      p.Angles[static_cast<size_t>(i - 1)] = reader.Number<float>(n, v, -MaxAngle, MaxAngle);
+    });
+  std::map<std::string, int, std::less<>> seen;
+  while (const std::optional<std::string_view> line = reader.Next()) {
+    const auto [name, value] = reader.Setting(*line);
+    const auto setting = settings.find(name);
+    if (setting == settings.end()) reader.Fail("a shot has no " + Quoted(name));
+    if (const auto before = seen.find(name); before != seen.end())
+      reader.Fail(Quoted(name) + " is given twice (first on line " +
+                  std::to_string(before->second) + ")");
+    setting->second(name, value);
+    seen.emplace(std::string(name), reader.Line());
+  }
+  for (const auto& [name, set] : settings)
+    if (!seen.contains(name)) reader.Fail(Quoted(name) + " is missing");
+  return shot;
+}
+
+std::string TakeText(const TTake& take) {
+  std::string text = std::string(TakeFormat) + " " + std::to_string(TakeVersion) + "\n";
+  const auto words = [&text](std::initializer_list<std::string> values) {
+    for (const std::string& value : values)
+      text.append(" ").append(value);
+  };
+  for (const TTakeFrame& frame : take) {
+    const TShotPose& p = frame.Pose;
+    text.append("frame =");
+    words({ExactNumber(frame.Clock), ExactNumber(p.Time), ExactNumber(p.Distance), TurnText(p.Turn),
+           std::to_string(p.Body), ShownText(p.Shown)});
+    for (const float angle : p.Angles)
+      words({ExactNumber(angle)});
+    text.append("\n");
+  }
+  text.append("end = ").append(std::to_string(take.size())).append("\n");
+  return text;
+}
+
+TTake ReadTake(std::string_view text, const std::string& source) {
+  if (text.size() > MaxTakeBytes)
+    throw EShotError(source + ": larger than a take can be (" +
+                     std::to_string(MaxTakeBytes / 1024 / 1024) + " MiB).");
+  TLineReader reader(text, source);
+  reader.ReadFormatLine(TakeFormat, TakeVersion, "a take", ShotFormat, "a shot");
+  TTake take;
+  bool ended = false;
+  while (const std::optional<std::string_view> line = reader.Next()) {
+    const auto [name, value] = reader.Setting(*line);
+    if (ended) reader.Fail("a line after the take's end");
+    if (name == "end") {
+      if (reader.Whole(name, value, 0, 1L << 40) != static_cast<long>(take.size()))
+        reader.Fail("the take ends after " + std::to_string(take.size()) + " frames, not " +
+                    Quoted(value));
+      ended = true;
+      continue;
+    }
+    if (name != "frame") reader.Fail("a take has no " + Quoted(name));
+    const std::vector<std::string_view> words = Words(value);
+    constexpr size_t Count = 17;
+    if (words.size() != Count)
+      reader.Fail("a frame has " + std::to_string(Count) + " values, not " +
+                  std::to_string(words.size()));
+    TTakeFrame frame;
+    TShotPose& p = frame.Pose;
+    frame.Clock = reader.Number<double>("clock", words[0], 0, MaxShotTime);
+    if (!take.empty() && frame.Clock <= take.back().Clock)
+      reader.Fail("the frame's clock goes back (" + std::string(words[0]) + " after " +
+                  ExactNumber(take.back().Clock) + ")");
+    p.Time = reader.Number<double>("time", words[1], -MaxShotTime, MaxShotTime);
+    p.Distance = reader.Number<float>("distance", words[2], MinShotDistance, MaxShotDistance);
+    std::string turn;
+    for (size_t i = 3; i < 7; ++i)
+      turn += std::string(words[i]) + " ";
+    p.Turn = reader.Turn("turn", turn);
+    p.Body = static_cast<int>(reader.Whole("body", words[7], 1, BodyCount));
+    if (words[8].size() != ShownLetters.size())
+      reader.Fail("\"shown\" is not five letters (" + Quoted(words[8]) + ")");
+    bool* flags[] = {&p.Shown.Name, &p.Shown.Info, &p.Shown.Panel, &p.Shown.Orbits,
+                     &p.Shown.SkyNames};
+    for (size_t i = 0; i < ShownLetters.size(); ++i) {
+      if (words[8][i] != ShownLetters[i] && words[8][i] != '-')
+        reader.Fail("\"shown\" is not of the letters " + std::string(ShownLetters) + " and - (" +
+                    Quoted(words[8]) + ")");
+      *flags[i] = words[8][i] == ShownLetters[i];
+    }
+    for (size_t i = 0; i < p.Angles.size(); ++i)
+      p.Angles[i] = reader.Number<float>("angle", words[9 + i], -MaxAngle, MaxAngle);
+    take.push_back(frame);
+  }
+  if (!ended) reader.Fail("the take is cut short: no \"end\" line");
+  if (take.empty()) reader.Fail("the take has no frame");
+  return take;
+}
+
+std::string ReadShotFileText(const std::string& path, std::size_t limit) {
+  const std::filesystem::path file = std::filesystem::u8path(path);
+  std::error_code error;
+  // Only a plain file: a pipe or a device would be read for ever.
+  if (!std::filesystem::is_regular_file(file, error))
+    throw EShotError(path + ": " +
+                     (std::filesystem::exists(file, error) ? "not a file" : "no such file") + ".");
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) throw EShotError(path + ": cannot be read: " + error.message() + ".");
+  if (size > limit)
+    throw EShotError(path + ": larger than it can be (" + std::to_string(size) +
+                     " bytes, at most " + std::to_string(limit) + ").");
+  std::ifstream in(file, std::ios::binary);
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad() || (!in.eof() && in.fail()))
+    throw EShotError(path + ": cannot be read: " + std::strerror(errno) + ".");
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > limit)
+    throw EShotError(path + ": larger than it can be (at most " + std::to_string(limit) +
+                     " bytes).");
+  return text;
+}
+
+void SaveShotFileText(const std::string& path, const std::string& text) {
+  ui::TPendingFile pending(path);
+  {
+    std::ofstream out(std::filesystem::u8path(pending.Path()), std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) throw ui::EFileSystemError("Cannot write \"" + path + "\": " + std::strerror(errno));
+  }
+  pending.Commit();
+}
+
+}  // namespace app

@@ -1,0 +1,246 @@
+// Shots and takes in the window: Ctrl+C and Ctrl+V through the clipboard, Ctrl+B and Ctrl+O
+// through the dialogs and the shot folder, a dropped file, a bad shot refused with the view as
+// it was, a take kept frame by frame and saved in the take folder, and the start's glide ending
+// at a shot.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "gestures/GestureFakes.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedSaving.h"
+#include "ui/files/DocumentsFolder.h"
+#include "ui/services/Clipboard.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TFakeClipboard : ui::IClipboard {
+  std::string Held;
+  std::string Text() override { return Held; }
+  void SetText(const std::string& text) override { Held = text; }
+};
+
+struct TDocumentsAt : ui::IDocumentsFolder {
+  std::string At;
+  std::string Path() override { return At; }
+};
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+struct Shots : testing::TMainWindowFixture {
+  TFakeClipboard Clipboard;
+  scene::TServiceInstallation<ui::IClipboard> Clipboards{Clipboard};
+  ui::testing::TManualTimers Timers;
+  scene::TServiceInstallation<ui::IOneShotTimerSource> TimerSource{Timers};
+  ui::testing::TScriptedSaveDialog Dialog;
+  scene::TServiceInstallation<ui::ISaveDialogPresenter> Dialogs{Dialog};
+  TDocumentsAt Documents;
+  scene::TServiceInstallation<ui::IDocumentsFolder> DocumentsInstallation{Documents};
+  fs::path Scratch = fs::path(::testing::TempDir()) /
+                     ("orvane-shots-" +
+                      std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+
+  Shots() {
+    fs::remove_all(Scratch);
+    fs::create_directories(Scratch / "Documents");
+    Documents.At = (Scratch / "Documents").string();
+  }
+  ~Shots() override {
+    std::error_code ignored;
+    fs::remove_all(Scratch, ignored);
+  }
+  void Ctrl(ui::TKeyCode key) { form->KeyDown(key, 0, scene::ssCtrl); }
+  void Run(double seconds) {
+    for (int i = 0; i < static_cast<int>(std::lround(seconds * 100)); ++i)
+      Clock.Platform.Tick(0.01);
+  }
+  // Changes everything a shot holds.
+  void ChangeTheView() {
+    form->SwingView(40, -25);
+    form->DoZoom(true);
+    form->FlyTo(7);
+    form->SwingView(-10, 5);
+    form->KeyDown('L', U'l', 0);
+    form->KeyDown('O', U'o', 0);
+    form->KeyDown('N', U'n', 0);
+    form->MenuItem3Click(*form->MenuItem3);
+    form->KeyDown('K', U'k', 0);
+    Run(1.5);
+  }
+};
+
+// Equal as a shot reads back: the bodies' angles, read from their orientations, within a
+// millionth of a degree's rounding.
+void ExpectSameView(const TShot& a, const TShot& b) {
+  TShot x = a, y = b;
+  for (size_t i = 0; i < x.Pose.Angles.size(); ++i) {
+    EXPECT_NEAR(x.Pose.Angles[i], y.Pose.Angles[i], 1e-4) << "body " << i + 1;
+    x.Pose.Angles[i] = y.Pose.Angles[i] = 0;
+  }
+  EXPECT_EQ(x, y) << ShotText(x) << "\n" << ShotText(y);
+}
+
+TEST_F(Shots, CopyAndPasteBringBackTheViewAsItWas) {
+  Run(3.5);
+  Ctrl('C');
+  const TShot copied = form->CurrentShot();
+  EXPECT_EQ(Clipboard.Held, ShotText(copied));
+  EXPECT_EQ(ReadShot(Clipboard.Held, "c").Pose.Distance, 26);
+  ChangeTheView();
+  const TShot changed = form->CurrentShot();
+  EXPECT_EQ(changed.Pose.Body, 7);
+  EXPECT_TRUE(changed.Paused);
+  EXPECT_TRUE(changed.Pose.Shown.Orbits && changed.Pose.Shown.SkyNames && changed.Pose.Shown.Info);
+  Ctrl('V');
+  ExpectSameView(form->CurrentShot(), copied);
+  EXPECT_TRUE(form->MenuItem1->IsChecked()) << "running again, as the shot was";
+  EXPECT_FALSE(form->MenuItem3->IsChecked());
+  EXPECT_EQ(form->Label1->Text(), "Orvane");
+  // And the other way: the changed view, paused at 2x with everything shown, comes back too.
+  Clipboard.Held = ShotText(changed);
+  Ctrl('V');
+  ExpectSameView(form->CurrentShot(), changed);
+  EXPECT_FALSE(form->MenuItem1->IsChecked());
+  EXPECT_TRUE(form->TimeReadout->Visible());
+  // Paused, the bodies stay where the shot put them.
+  Run(3.5);
+  ExpectSameView(form->CurrentShot(), changed);
+}
+
+TEST_F(Shots, ABadShotIsRefusedSayingWhereAndTheViewStaysAsItWas) {
+  Run(3.5);
+  form->SwingView(30, 10);
+  const TShot before = form->CurrentShot();
+  for (const std::string& text :
+       {std::string("hello"), ShotText(before).substr(0, 60),
+        std::string("orvane-shot 2\ntime = 3\n"), ShotText(before) + "distance = 3\n"}) {
+    Clipboard.Held = text;
+    EXPECT_THROW(Ctrl('V'), EShotError) << text;
+    EXPECT_EQ(form->CurrentShot(), before);
+  }
+  try {
+    Clipboard.Held = "orvane-shot 1\nrate = 7\n";
+    Ctrl('V');
+  } catch (const EShotError& e) {
+    EXPECT_STREQ(e.what(), "the clipboard:2: \"rate\" is not a pace the program runs at (\"7\").");
+  }
+}
+
+TEST_F(Shots, SavedAndOpenedThroughTheDialogsInTheShotFolderAndByDropping) {
+  Run(3.5);
+  form->FlyTo(4);
+  const TShot saved = form->CurrentShot();
+  const std::string file = (Scratch / "tethys.orvane-shot").string();
+  Dialog.Answer = ui::TSaveDialogAnswer{file, 1};
+  Ctrl('B');
+  ASSERT_EQ(Dialog.Requests.size(), 1u);
+  EXPECT_EQ(Dialog.Requests[0].InitialDir, Documents.At + "/Quorvex/Shots");
+  EXPECT_TRUE(fs::is_directory(Documents.At + "/Quorvex/Shots")) << "made when first needed";
+  EXPECT_FALSE(Dialog.Requests[0].Opening);
+  EXPECT_EQ(Dialog.Requests[0].DefaultExt, "orvane-shot");
+  EXPECT_EQ(FileText(file), ShotText(saved));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Scratch), fs::directory_iterator()), 2)
+      << "nothing left beside it";
+
+  form->FlyTo(2);
+  Ctrl('O');
+  ASSERT_EQ(Dialog.Requests.size(), 2u);
+  EXPECT_TRUE(Dialog.Requests[1].Opening);
+  ExpectSameView(form->CurrentShot(), saved);
+
+  form->FlyTo(2);
+  ASSERT_TRUE(form->OnDropFiles);
+  form->OnDropFiles(*form, {file, "/nowhere/else"});
+  ExpectSameView(form->CurrentShot(), saved);
+  EXPECT_THROW(form->OnDropFiles(*form, {"/nowhere/else"}), EShotError);
+
+  Dialog.Answer.reset();  // cancelled: nothing opened, nothing saved
+  form->FlyTo(2);
+  Ctrl('O');
+  EXPECT_EQ(form->CurrentBody(), 2);
+}
+
+TEST_F(Shots, ATakeKeepsEveryFrameDrawnAndIsSavedInTheTakeFolderWhenItEnds) {
+  Run(3.5);
+  Ctrl('R');
+  EXPECT_TRUE(form->Taking());
+  EXPECT_EQ(form->TimeReadout->Text(), "Take 0 s");
+  for (int frame = 0; frame < 30; ++frame) {
+    Run(0.05);
+    if (frame == 10) form->SwingView(25, 0);
+    if (frame == 20) form->KeyDown('N', U'n', 0);
+    form->PrepareToPaint();
+  }
+  Timers.FireRunning();
+  EXPECT_EQ(form->TimeReadout->Text().substr(0, 5), "Take ");
+  form->DoZoom(false);
+  Ctrl('R');
+  EXPECT_FALSE(form->Taking());
+  const std::string file = form->LastTakeFile();
+  EXPECT_EQ(file.rfind(Documents.At + "/Quorvex/Takes/Take ", 0), 0u) << file;
+  EXPECT_EQ(file.substr(file.size() - 12), ".orvane-take");
+  EXPECT_EQ(form->TimeReadout->Text(), "Take saved: " + fs::path(file).filename().string());
+  const TTake take = ReadTake(FileText(file), file);
+  // The start and each frame drawn; the end, at the last frame's moment, stands in for it.
+  EXPECT_EQ(take.size(), 31u);
+  EXPECT_EQ(take.front().Clock, 0);
+  EXPECT_NEAR(take.back().Clock, 1.5, 1e-9);
+  EXPECT_EQ(take.back().Pose, form->CurrentShot().Pose) << "the view as it ended";
+  EXPECT_EQ(take.back().Pose.Distance, 27);
+  EXPECT_FALSE(take[20].Pose.Shown.SkyNames);
+  EXPECT_TRUE(take[22].Pose.Shown.SkyNames);
+  EXPECT_NEAR(take[20].Pose.Time - take[10].Pose.Time, 0.5, 1e-6) << "the scene's moment";
+  Timers.FireRunning();
+  EXPECT_FALSE(form->TimeReadout->Visible()) << "the note goes after a while";
+  // A second take a second later gets a name of its own.
+  Ctrl('R');
+  Ctrl('R');
+  EXPECT_NE(form->LastTakeFile(), file);
+  EXPECT_TRUE(fs::exists(file));
+}
+
+TShot StartingShot() {
+  TShot shot;
+  shot.Pose.Distance = 14;
+  shot.Pose.Body = 3;
+  shot.Pose.Turn = scene::TQuaternion3D::FromAxisAngle({0, 1, 0}, 40);
+  shot.PivotAngles = {0, 40, 0};
+  shot.Pose.Shown.Orbits = true;
+  shot.Pose.Time = 500;
+  return shot;
+}
+
+// Set before the fixture makes the window, and cleared after.
+struct TStartShotSet {
+  TStartShotSet() { StartShot = StartingShot(); }
+  ~TStartShotSet() { StartShot.reset(); }
+};
+
+struct StartShotGlide : TStartShotSet, testing::TMainWindowFixture {};
+
+TEST_F(StartShotGlide, EndsAtTheShot) {
+  // The fixture put the camera where the usual glide ends: back to where it starts.
+  form->Camera1->Position().SetZ(-60);
+  for (int i = 0; i < 400; ++i)
+    Clock.Platform.Tick(0.01);
+  EXPECT_FLOAT_EQ(CameraZ(), -14);
+  EXPECT_EQ(form->CurrentBody(), 3);
+  EXPECT_TRUE(form->OrbitsShown());
+  EXPECT_EQ(form->CurrentShot().Pose.Turn, StartingShot().Pose.Turn);
+  EXPECT_NEAR(form->SceneTime().Seconds(4), 504, 1e-9);
+}
+
+}  // namespace
+}  // namespace app
