@@ -29,8 +29,9 @@ ORVANE_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev clang-format git ccache
   # clang with libFuzzer and the sanitizers' runtime, for the fuzz targets
   clang libclang-rt-dev
-  # virtual displays, driving them, their monitors (xrandr) and capturing them
-  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev imagemagick
+  # virtual displays, driving them, their monitors (xrandr) and capturing them, and their
+  # clipboard (xclip)
+  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev imagemagick xclip
   # a terminal of a given width, whose rows the recording's progress line is checked on
   tmux
   # Wayland: a headless compositor for the end-to-end test, and Qt's Wayland platform plugin

@@ -76,16 +76,19 @@ void TForm2::ShowPose(const TShotPose& pose) {
   pivot.Quaternion = pose.Turn;
   Dummy1->SetPlacement(pivot);
   Dummy1->Repaint();
-  // Only the orientation: the angles last written stay, so that the running animations' next
-  // writes turn each body on from here by their own step.
+  // Each body at its angle, as one write of it from the start orientation makes it; its running
+  // animation starts again from there, so that its next writes turn it on by its own steps.
   const auto moons = Moons();
   std::array<scene::TSphere*, 8> bodies{Sphere1};
   std::copy(moons.begin(), moons.end(), bodies.begin() + 1);
   for (size_t i = 0; i < bodies.size(); ++i) {
+    const float angle = pose.Angles[i];
     scene::TControl3D::TPlacement placement = bodies[i]->Placement();
-    placement.Quaternion = scene::TQuaternion3D::FromAxisAngle({0, 1, 0}, pose.Angles[i]);
+    placement.RotationAngle.Y = placement.SavedRotationAngle.Y = angle;
+    placement.Quaternion = scene::TQuaternion3D::FromAxisAngle({0, 1, 0}, angle);
     bodies[i]->SetPlacement(placement);
     bodies[i]->Repaint();
+    if (FloatAnimations[i]->Running()) FloatAnimations[i]->Start();
   }
   SelectBody(pose.Body);
   MenuItem2->SetIsChecked(pose.Shown.Name);

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/stored/BodyCatalogue.h"
 #include "gestures/GestureFakes.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedSaving.h"
@@ -117,6 +118,29 @@ TEST_F(Shots, CopyAndPasteBringBackTheViewAsItWas) {
   // Paused, the bodies stay where the shot put them.
   Run(3.5);
   ExpectSameView(form->CurrentShot(), changed);
+}
+
+// Every body stands where its angle puts it, also the planet and Mimas, whose angles start at 0
+// (an object whose angles are all 0 is drawn unturned), and runs on from there.
+TEST_F(Shots, ThePoseTurnsEveryBodyToItsAngleAndItRunsOnFromThere) {
+  Run(3.5);
+  TShotPose pose = form->CurrentShot().Pose;
+  const auto placed = [&](float angle) {
+    pose.Angles.fill(angle);
+    form->ShowPose(pose);
+    return std::pair(form->Sphere1->AbsoluteMatrix(), form->Sphere3->AbsolutePosition().ToPoint());
+  };
+  const auto [planetAt0, mimasAt0] = placed(0);
+  const auto [planetAt90, mimasAt90] = placed(90);
+  EXPECT_NE(planetAt0, planetAt90);
+  EXPECT_NEAR(scene::Length(mimasAt0 - mimasAt90), 12 * std::sqrt(2.0f), 1e-3);
+  for (const float angle : form->CurrentShot().Pose.Angles)
+    EXPECT_NEAR(angle, 90, 1e-4);
+  // A tick turns each body on by a tick's share of its turn, not back to where it ran before.
+  Run(0.01);
+  const TShot after = form->CurrentShot();
+  for (size_t i = 0; i < after.Pose.Angles.size(); ++i)
+    EXPECT_NEAR(after.Pose.Angles[i], 90 - 360 * 0.01 / BodyTurnSeconds[i], 1e-3) << i;
 }
 
 TEST_F(Shots, ABadShotIsRefusedSayingWhereAndTheViewStaysAsItWas) {
