@@ -151,6 +151,34 @@ TEST_F(Shots, ACopiedShotDrawnWithoutAWindowIsTheWindowsPicture) {
   Xdotool("key Return");
 }
 
+// `orvane --shot FILE`: the glide ends at the shot's view, the scene at its moment (paused, it
+// stays there): the window's picture is the shot's.
+TEST_F(Shots, TheWindowStartedWithAShotGlidesToItsView) {
+  std::string text = ShotText("250", "Titan", "30", "0.9914449 -0.13052619 0 0", true);
+  text.replace(text.find("paused = no"), 11, "paused = yes");
+  const std::string shot = PathOf("start.orvane-shot");
+  Write(shot, text);
+  TProcess program(ORVANE_BINARY, {"--shot", shot});
+  ASSERT_TRUE(WaitForWindow("^Moons of Orvane$")) << program.Output();
+  Xdotool("mousemove 1500 150");
+  // Once the glide is over the picture stands still (a sanitized build draws late).
+  QImage window = CaptureScreen();
+  for (int i = 0; i < 60; ++i) {
+    std::this_thread::sleep_for(500ms);
+    QImage next = CaptureScreen();
+    const bool still = Compare(next, window, 0, ReadoutArea).Pixels == 0;
+    window = std::move(next);
+    if (still && i >= 6) break;
+  }
+  SavePicture(window, "shot-start-window");
+  const auto [status, output] =
+      RunHeadless({"--screenshot", PathOf("start.png"), "--shot", shot, "--size", "1920x1080"});
+  ASSERT_EQ(status, 0) << output;
+  const QImage drawn(QString::fromStdString(PathOf("start.png")));
+  const TDifference scene = Compare(drawn, window, 1, ReadoutArea.united(NameArea));
+  EXPECT_LT(scene.Pixels, 60) << "largest difference " << scene.Largest;
+}
+
 TEST_F(Shots, AClipFromOneShotToAnotherStartsAndEndsOnTheirPictures) {
   const std::string a = PathOf("a.orvane-shot"), b = PathOf("b.orvane-shot");
   Write(a, ShotText("100", "Titan", "30", "0.9914449 -0.13052619 0 0", true));

@@ -3,7 +3,8 @@
 # would: clicks and drags on bodies, empty space and the panel, wheel turns, double-clicks,
 # right-clicks with the menu closed by Escape or by choosing "Auto-rotate", "Show names",
 # "Show info" or "Full screen", the keys Space, Enter, Tab and Escape, and the keys that direct
-# the scene (the pace: L, J, K, Backspace, full stop, comma; O, N, Page Down, Page Up, B). The
+# the scene (the pace: L, J, K, Backspace, full stop, comma; O, N, Page Down, Page Up, B) and keep
+# it (Ctrl+C and Ctrl+V through the clipboard, Ctrl+R's takes, saved in a home of its own). The
 # seed is printed first: the same seed sends the same events. Afterwards the program must still
 # answer (a
 # double-click on the sky shows or hides the panel, which the capture shows) and end cleanly
@@ -26,7 +27,7 @@ fail() {
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 capture() { import -window "$window" "$1" 2>/dev/null; }
 
-"$program" >"$work/program.log" 2>&1 &
+HOME="$work" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 window=""
 for _ in $(seq 1 300); do
@@ -47,7 +48,7 @@ menu_choose() {  # opens the menu at a random point and takes item $1 (1-based) 
   xdotool key Return
 }
 
-directing=(l j k BackSpace period comma o n Next Prior b)
+directing=(l j k BackSpace period comma o n Next Prior b ctrl+c ctrl+v ctrl+r)
 events=0 start=$SECONDS rss_early="" early_at=$((seconds < 240 ? seconds / 4 : 60))
 while [ $((SECONDS - start)) -lt "$seconds" ]; do
   kill -0 "$pid" 2>/dev/null || fail "the program ended after $events events"

@@ -243,6 +243,9 @@ TShot StartingShot() {
   shot.PivotAngles = {0, 40, 0};
   shot.Pose.Shown.Orbits = true;
   shot.Pose.Time = 500;
+  shot.Pose.Angles = {10, 20, 30, 40, 50, 60, 70, 80};
+  shot.Rate = 10;
+  shot.Paused = true;
   return shot;
 }
 
@@ -263,7 +266,13 @@ TEST_F(StartShotGlide, EndsAtTheShot) {
   EXPECT_EQ(form->CurrentBody(), 3);
   EXPECT_TRUE(form->OrbitsShown());
   EXPECT_EQ(form->CurrentShot().Pose.Turn, StartingShot().Pose.Turn);
-  EXPECT_NEAR(form->SceneTime().Seconds(4), 504, 1e-9);
+  // Paused at 10x: the scene stays at the shot's moment, the bodies where it put them.
+  EXPECT_EQ(form->SceneTime().Seconds(4), 500);
+  EXPECT_EQ(form->SceneTime().Rate(), 10);
+  EXPECT_FALSE(form->MenuItem1->IsChecked());
+  const TShot now = form->CurrentShot();
+  for (size_t i = 0; i < now.Pose.Angles.size(); ++i)
+    EXPECT_NEAR(now.Pose.Angles[i], StartingShot().Pose.Angles[i], 1e-4) << i;
 }
 
 }  // namespace
