@@ -554,7 +554,7 @@ void TForm2::PrepareToPaint() {
   // The view's render target is allocated while the textures may still be on their way.
   Viewport3D1->UpdateContext();
   UpdateSkyNames();
-  if (FTaking) AddTakeFrame();
+  if (FTaking) KeepTakeFrame();
   if (!FTextures) return;
   FTextures->AttachAll(*this);
   if (FTextures->Complete()) {

@@ -257,6 +257,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void SetAutoRotate(bool on);
   void BuildShotDialogs();
   void AddTakeFrame();
+  // A frame drawn while a take runs: added, or the take ended once it holds MaxTakeFrames.
+  void KeepTakeFrame();
   // The readout's line while a take runs or after it was saved.
   std::string TakeReadout() const;
   // What the readout says: the take's line, then the pace and the scene's time while they are
@@ -287,6 +289,7 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   std::string FLastTakeFile, FTakeNote;
   std::unique_ptr<ui::IOneShotTimer> FTakeTick;  // the readout's seconds while a take runs
   std::unique_ptr<ui::IOneShotTimer> FTakeNoteHold;
+  std::unique_ptr<ui::IOneShotTimer> FTakeFull;  // ends a full take after the paint
 };
 
 // State of the main window's unit, alive from start to end of the process.

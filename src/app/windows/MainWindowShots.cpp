@@ -195,7 +195,6 @@ void TForm2::AddTakeFrame() {
     FTake.back().Pose = frame.Pose;
   else
     FTake.push_back(frame);
-  if (FTake.size() >= MaxTakeFrames) EndTake();
 }
 
 void TForm2::EndTake() {
@@ -204,6 +203,7 @@ void TForm2::EndTake() {
   AddTakeFrame();
   FTaking = false;
   FTakeTick.reset();
+  FTakeFull.reset();
   std::string folder;
   const bool hasFolder = EnsureDocumentsFolder(folder, "Takes");
   const std::string name = TakeName();
@@ -235,6 +235,20 @@ void TForm2::EndTake() {
   FLastTakeFile = path;
   FTakeNote = "Take saved: " + path.substr(folder.size());
   hold();
+}
+
+void TForm2::KeepTakeFrame() {
+  if (FTake.size() < MaxTakeFrames) {
+    AddTakeFrame();
+    return;
+  }
+  // Full: it ends and is saved after this paint, not inside it.
+  ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
+  if (timers && !FTakeFull)
+    FTakeFull = timers->StartOneShot(0, [this] {
+      FTakeFull.reset();
+      EndTake();
+    });
 }
 
 std::string TForm2::TakeReadout() const {
