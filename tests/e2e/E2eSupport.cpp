@@ -26,6 +26,19 @@ extern char** environ;
 
 namespace e2e {
 
+std::string UseDocumentsIn(const std::string& folder) {
+  const std::string config = folder + "/config", documents = folder + "/Documents";
+  if (!QDir().mkpath(QString::fromStdString(config)) ||
+      !QDir().mkpath(QString::fromStdString(documents)))
+    return "";
+  std::ofstream dirs(config + "/user-dirs.dirs");
+  dirs << "XDG_DOCUMENTS_DIR=\"" << documents << "\"\n";
+  dirs.close();
+  if (!dirs) return "";
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  return documents;
+}
+
 std::string RunCommand(const std::string& command) {
   std::string out;
   FILE* pipe = popen(command.c_str(), "r");

@@ -52,6 +52,11 @@ class TEnvironmentChange {
   std::optional<std::string> FOld;
 };
 
+// Gives the programs the test starts a documents folder of its own, "FOLDER/Documents" (XDG's
+// user-dirs.dirs in "FOLDER/config", named by XDG_CONFIG_HOME for the rest of the test's
+// process); answers the documents folder's path, "" when it could not be made.
+std::string UseDocumentsIn(const std::string& folder);
+
 // An X server of the test's own (a test of odd displays starts one beside the program's).
 using testdisplay::TVirtualScreen;
 

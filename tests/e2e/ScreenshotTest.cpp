@@ -34,14 +34,8 @@ struct Screenshot : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(Home.isValid());
-    const QString config = Home.filePath("config"), documents = Home.filePath("Documents");
-    QDir().mkpath(config);
-    QDir().mkpath(documents);
-    QFile dirs(config + "/user-dirs.dirs");
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write(("XDG_DOCUMENTS_DIR=\"" + documents + "\"\n").toUtf8());
-    dirs.close();
-    setenv("XDG_CONFIG_HOME", config.toUtf8().constData(), 1);
+    const QString documents = QString::fromStdString(UseDocumentsIn(Home.path().toStdString()));
+    ASSERT_FALSE(documents.isEmpty());
     Pictures = documents + "/Quorvex/Planets";
     Program = std::make_unique<TProcess>(ORVANE_BINARY);
     ASSERT_TRUE(WaitForWindow("^Moons of Orvane$")) << Program->Output();

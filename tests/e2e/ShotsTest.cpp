@@ -53,15 +53,8 @@ struct Shots : ::testing::Test {
 
   void SetUp() override {
     ASSERT_TRUE(Home.isValid());
-    const QString config = Home.filePath("config");
-    Documents = Home.filePath("Documents");
-    QDir().mkpath(config);
-    QDir().mkpath(Documents);
-    QFile dirs(config + "/user-dirs.dirs");
-    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
-    dirs.write(("XDG_DOCUMENTS_DIR=\"" + Documents + "\"\n").toUtf8());
-    dirs.close();
-    setenv("XDG_CONFIG_HOME", config.toUtf8().constData(), 1);
+    Documents = QString::fromStdString(UseDocumentsIn(Home.path().toStdString()));
+    ASSERT_FALSE(Documents.isEmpty());
   }
   std::string PathOf(const char* name) const { return Home.filePath(name).toStdString(); }
   static void Write(const std::string& path, const std::string& text) {

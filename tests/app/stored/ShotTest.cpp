@@ -74,6 +74,19 @@ struct TBadText {
   std::string Message;  // what the message holds
 };
 
+// Each case's text, read, raises EShotError whose message begins with the case's.
+template <size_t N, typename TRead>
+void ExpectRefused(const TBadText (&cases)[N], TRead read) {
+  for (const TBadText& c : cases) {
+    try {
+      read(c.Text);
+      ADD_FAILURE() << c.Why << ": read";
+    } catch (const EShotError& e) {
+      EXPECT_EQ(std::string(e.what()).find(c.Message), 0u) << c.Why << ": " << e.what();
+    }
+  }
+}
+
 std::string Replaced(std::string text, const std::string& what, const std::string& with) {
   const size_t at = text.find(what);
   EXPECT_NE(at, std::string::npos) << what;
@@ -125,14 +138,7 @@ TEST(Shot, RefusesABadTextSayingWhereAndWhy) {
       {"a NUL", WithValue(good, "info", std::string("yes\0", 4)), "s:10: the line holds a NUL"},
       {"too large", huge, "s: larger than a shot can be (64 KiB)"},
   };
-  for (const TBadText& c : cases) {
-    try {
-      ReadShot(c.Text, "s");
-      ADD_FAILURE() << c.Why << ": read";
-    } catch (const EShotError& e) {
-      EXPECT_EQ(std::string(e.what()).find(c.Message), 0u) << c.Why << ": " << e.what();
-    }
-  }
+  ExpectRefused(cases, [](const std::string& text) { ReadShot(text, "s"); });
 }
 
 TEST(Take, RefusesABadTextSayingWhereAndWhy) {
@@ -157,14 +163,7 @@ TEST(Take, RefusesABadTextSayingWhereAndWhy) {
       {"body outside", Replaced(good, " 1 N-P-- ", " 9 N-P-- "), "t:2: \"body\" is not a whole"},
       {"shown letters", Replaced(good, " 1 N-P-- ", " 1 NXP-- "), "t:2: \"shown\" is not of"},
   };
-  for (const TBadText& c : cases) {
-    try {
-      ReadTake(c.Text, "t");
-      ADD_FAILURE() << c.Why << ": read";
-    } catch (const EShotError& e) {
-      EXPECT_EQ(std::string(e.what()).find(c.Message), 0u) << c.Why << ": " << e.what();
-    }
-  }
+  ExpectRefused(cases, [](const std::string& text) { ReadTake(text, "t"); });
 }
 
 TEST(ShotFile, RefusesWhatIsNotAPlainFileOfASensibleSize) {
