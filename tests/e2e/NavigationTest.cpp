@@ -89,8 +89,16 @@ TEST_F(Viewer, ADragWhoseReleaseWasLostEndsAtTheNextMove) {
   Xdotool("windowunmap --sync " + std::to_string(*window));
   Xdotool("mouseup 1");
   Xdotool("windowmap --sync " + std::to_string(*window));
-  std::this_thread::sleep_for(700ms);
-  const QImage before = CaptureScreen();
+  // The window drawn again once it is back: a loaded machine (a sanitized build beside other
+  // tests) shows it late, so the sky is looked at until two looks agree.
+  QImage before = CaptureScreen();
+  for (int i = 0; i < 30; ++i) {
+    std::this_thread::sleep_for(300ms);
+    QImage again = CaptureScreen();
+    const bool still = SkyChange(before, again) == 0;
+    before = std::move(again);
+    if (still) break;
+  }
   for (int x = 1000; x <= 1400; x += 40) {
     Xdotool("mousemove " + std::to_string(x) + " 600");
     std::this_thread::sleep_for(30ms);
