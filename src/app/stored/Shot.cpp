@@ -389,14 +389,13 @@ std::string ReadShotFileText(const std::string& path, std::size_t limit) {
     throw EShotError(path + ": larger than it can be (" + std::to_string(size) +
                      " bytes, at most " + std::to_string(limit) + ").");
   std::ifstream in(file, std::ios::binary);
-  std::string text(limit + 1, '\0');
+  // As large as the file says it is, and a byte more to tell a file that grew meanwhile.
+  std::string text(static_cast<size_t>(size) + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || (!in.eof() && in.fail()))
     throw EShotError(path + ": cannot be read: " + std::strerror(errno) + ".");
   text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > limit)
-    throw EShotError(path + ": larger than it can be (at most " + std::to_string(limit) +
-                     " bytes).");
+  if (text.size() > size) throw EShotError(path + ": it changed while it was read.");
   return text;
 }
 
