@@ -3,37 +3,15 @@
 // `--record --take` do; and one frame's pose between two of the take's frames.
 #include <benchmark/benchmark.h>
 
-#include "BenchHost.h"
+#include "BenchMainWindow.h"
 #include "app/stored/ShotMotion.h"
-#include "app/windows/AboutWindow.h"
-#include "app/windows/MainWindow.h"
-#include "support/ManualAnimationPlatform.h"
-#include "support/QuietPlatform.h"
-#include "ui/window/Shell.h"
 
 namespace {
 
 void BM_ViewAsShot(benchmark::State& state) {
-  scene::testing::TManualAnimationScope clock;
-  app::testing::TQuietPlatform platform;
-  bench::TBenchHost host;
-  {
-    ui::TShell shell(platform);
-    app::Application = &shell;
-    shell.RegisterWindow(app::Form2);
-    shell.RegisterWindow(app::Form1);
-    shell.Run();
-    app::Form2->SetHost(&host);
-    app::Form2->ClientResized(1920, 1080);
-    clock.Platform.TickAt(10);
-    clock.Platform.RunQueuedTasks();
-    for (auto _ : state)
-      benchmark::DoNotOptimize(app::Form2->CurrentShot());
-    app::Form2->SetHost(nullptr);
-  }
-  app::Application = nullptr;
-  app::Form2 = nullptr;
-  app::Form1 = nullptr;
+  bench::TBenchMainWindow window;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(app::Form2->CurrentShot());
 }
 BENCHMARK(BM_ViewAsShot)->Unit(benchmark::kMicrosecond);
 
