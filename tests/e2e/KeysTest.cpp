@@ -42,6 +42,20 @@ TEST(Keys, F1ArrowsPlusF11CtrlSAndEscapeDoWhatTheListSays) {
   SavePicture(list, "keys-list");
   EXPECT_GT(CountColour(list, KeyList, QColor(0xE8, 0xE8, 0xE8), 40), 1500)
       << "no text in the list";
+  // Each action on one line beside its keys: the last line of either column ends at the same
+  // height (an action wrapped in two pushes the actions below it out of line with their keys).
+  // The list is 520 x 608 (80 + 22 for each of 24 rows) centred, (700, 236) to (1220, 844);
+  // keys from 24 to 214 across it, actions from 238, rows from 64 down.
+  const auto lastInkRow = [&](int left, int right) {
+    int last = -1;
+    for (int y = 300; y < 836; ++y)
+      for (int x = left; x <= right; ++x)
+        if (CountColour(list, QRect(x, y, 1, 1), QColor(0xE8, 0xE8, 0xE8), 40)) last = y;
+    return last;
+  };
+  const int keysEnd = lastInkRow(700 + 24, 700 + 214), actionsEnd = lastInkRow(700 + 238, 1196);
+  EXPECT_GT(keysEnd, 700);
+  EXPECT_NEAR(actionsEnd, keysEnd, 6) << "an action takes more than its line";
   // The panel's translucent blue face near its lower left corner, over the planet's rings.
   const QColor face = list.pixelColor(KeyList.left() + 12, KeyList.bottom() - 12);
   EXPECT_GT(face.blue(), face.red() + 30) << "no panel face: " << face.name().toStdString();

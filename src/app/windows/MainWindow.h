@@ -140,7 +140,7 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // style; hidden at start.
   ui::TPanel* KeyPanel = nullptr;
   void ShowKeyPanel(bool show);
-  static constexpr float KeyPanelWidth = 480, KeyPanelHeight = 80 + 22.0f * KeyHelpRows.size();
+  static constexpr float KeyPanelWidth = 520, KeyPanelHeight = 80 + 22.0f * KeyHelpRows.size();
   // How far (pointer units) an arrow key swings the view.
   static constexpr float KeySwingStep = 20;
   // The names on the sky's size (N).
