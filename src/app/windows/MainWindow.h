@@ -90,6 +90,9 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void SetBlanked(bool blanked);
   bool Blanked() const { return BlankCover->Visible(); }
   bool KeyBeforeControls(ui::TKeyCode key, char32_t keyChar, scene::TShiftState shift) override;
+  // A drag ends when the window loses the pointer, whatever the next move says of the buttons
+  // (after a release the window never saw, the platform may go on reporting the button held).
+  void PointerLost() override { FDragging = false; }
   ui::TRectangle* BlankCover = nullptr;
   // O shows or hides the seven moons' paths (OrbitPath.h), hidden at start; N the names.
   // Answers whether `key` was one of the sky's keys.

@@ -170,6 +170,8 @@ bool TFormWindow::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)
     return DropEvent(static_cast<QDropEvent*>(event));
+  // Taken off the screen (unmapped, say) while a button was held: its release goes elsewhere.
+  if (type == QEvent::Expose && !isExposed() && FForm) FPointer->Lost();
   if (type == QEvent::UpdateRequest || type == QEvent::Paint || type == QEvent::Expose) {
     const TFrameGate::TFrame frame(TFrameGate::Process());
     return QOpenGLWindow::event(event);

@@ -170,6 +170,9 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
 
   // Sees every key pressed before the focused control does; true takes it from everyone (a
   // window whose whole face stands for something else, say). Nothing here takes any.
+  // The window lost the pointer (deactivated, hidden, no longer on the screen, its grab
+  // broken): a release may never come, so whatever a press began ends here. Nothing here.
+  virtual void PointerLost() {}
   virtual bool KeyBeforeControls(TKeyCode /*key*/, char32_t /*keyChar*/,
                                  scene::TShiftState /*shift*/) {
     return false;

@@ -70,6 +70,7 @@ void TPointerInput::Lost() {
   FLastPress.reset();
   FWheelRest = 0;
   FForm.Pointer().PointerLost();
+  FForm.PointerLost();
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "gestures/GestureFakes.h"
 #include "support/MainWindowFixture.h"
 #include "ui/gestures/MultiTouchManager.h"
+#include "ui/window/PointerInput.h"
 
 namespace app {
 namespace {
@@ -113,6 +114,22 @@ TEST_F(Navigation, ALostReleaseEndsTheDragAtTheNextMoveWithoutAButton) {
   form->MouseMove(0, 200, 200);
   form->MouseMove(0, 300, 250);
   EXPECT_FALSE(form->Dragging());
+  EXPECT_EQ(PivotY(), 0);
+  EXPECT_EQ(PivotX(), 345);
+}
+
+TEST_F(Navigation, AWindowThatLosesThePointerEndsTheDragWhateverTheNextMoveSays) {
+  // Taken off the screen (or deactivated) with the button held: the release goes elsewhere,
+  // and the platform may still report the button held on the next moves once it is back.
+  const ui::TPointF p = OnABody();
+  ui::TPointerInput input(*form);
+  input.Move({{p.X, p.Y}, {p.X, p.Y}, 0});
+  input.Press(mbLeft, {{p.X, p.Y}, {p.X, p.Y}, ssLeft});
+  ASSERT_TRUE(form->Dragging());
+  input.Lost();
+  EXPECT_FALSE(form->Dragging());
+  input.Move({{p.X + 100, p.Y + 40}, {p.X + 100, p.Y + 40}, ssLeft});
+  input.Move({{p.X + 200, p.Y + 80}, {p.X + 200, p.Y + 80}, ssLeft});
   EXPECT_EQ(PivotY(), 0);
   EXPECT_EQ(PivotX(), 345);
 }
