@@ -292,14 +292,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     }
     return value;
   };
-  const auto shotReader = [](std::string_view text, const std::string& source) {
-    return ReadShot(text, source);
-  };
-  const std::optional<TShot> shotRead = readFile(shot, shotReader, MaxShotBytes);
-  const std::optional<TShot> toRead = readFile(to, shotReader, MaxShotBytes);
-  recording.Take = readFile(
-      take, [](std::string_view text, const std::string& source) { return ReadTake(text, source); },
-      MaxTakeBytes);
+  const std::optional<TShot> shotRead = readFile(shot, &ReadShot, MaxShotBytes);
+  const std::optional<TShot> toRead = readFile(to, &ReadShot, MaxShotBytes);
+  recording.Take = readFile(take, &ReadTake, MaxTakeBytes);
   if (shotRead && parser.isSet(record)) {
     recording.Shot = shotRead;
     recording.To = toRead;

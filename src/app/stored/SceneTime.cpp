@@ -51,16 +51,14 @@ void TSceneTime::SetPaused(bool paused, double now) {
 }
 
 bool TSceneTime::Set(double seconds, double rate, bool paused, double now) {
-  for (int step = 0; step < 2 * Sizes; ++step) {
-    TSceneTime set(now);
-    set.FStep = step;
-    if (set.Rate() != rate) continue;
-    set.FPaused = paused;
-    set.FSceneAnchor = seconds;
-    *this = set;
-    return true;
-  }
-  return false;
+  const auto size = std::find(Steps.begin(), Steps.end(), std::abs(rate));
+  if (size == Steps.end()) return false;
+  const int at = static_cast<int>(size - Steps.begin());
+  FStep = rate < 0 ? Sizes - 1 - at : Sizes + at;
+  FPaused = paused;
+  FSceneAnchor = seconds;
+  FClockAnchor = now;
+  return true;
 }
 
 void TSceneTime::Step(double seconds) {

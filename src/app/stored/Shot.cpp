@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <system_error>
 
 #include "app/stored/BodyCatalogue.h"
@@ -20,13 +21,6 @@
 namespace app {
 
 namespace {
-
-template <typename T>
-std::string NumberText(T value) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -129,7 +123,7 @@ class TLineReader {
     if (!std::isfinite(value)) Fail(Quoted(name) + " is not finite");
     if (value < lowest || value > highest)
       Fail(Quoted(name) + " is out of range: " + std::string(word) + " is not within " +
-           NumberText(lowest) + " to " + NumberText(highest));
+           ExactNumber(lowest) + " to " + ExactNumber(highest));
     return value;
   }
 
@@ -177,8 +171,18 @@ class TLineReader {
     return rate;
   }
 
-  scene::TQuaternion3D Turn(std::string_view name, std::string_view value) const {
-    const auto q = Numbers<float, 4>(name, value, -1.01, 1.01);
+  // A turn's four numbers, real part first, each within -1.01 to 1.01.
+  std::array<float, 4> TurnNumbers(std::string_view name,
+                                   std::span<const std::string_view> words) const {
+    if (words.size() != 4)
+      Fail(Quoted(name) + " takes 4 numbers, not " + std::to_string(words.size()));
+    std::array<float, 4> q{};
+    for (size_t i = 0; i < 4; ++i)
+      q[i] = Number<float>(name, words[i], -1.01, 1.01);
+    return q;
+  }
+
+  scene::TQuaternion3D Turn(std::string_view name, const std::array<float, 4>& q) const {
     const double length = std::sqrt(double(q[0]) * q[0] + double(q[1]) * q[1] +
                                     double(q[2]) * q[2] + double(q[3]) * q[3]);
     if (std::abs(length - 1) > 1e-3) Fail(Quoted(name) + " is not of length 1");
@@ -216,11 +220,13 @@ std::string ShownText(const TShotShown& shown) {
 }  // namespace
 
 std::string ExactNumber(double value) {
-  return NumberText(value);
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 std::string ExactNumber(float value) {
-  return NumberText(value);
+  char buffer[32];
+  return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
 }
 
 std::string ShotText(const TShot& shot) {
@@ -269,7 +275,8 @@ TShot ReadShot(std::string_view text, const std::string& source) {
            [&](auto n, auto v) {
              p.Distance = reader.Number<float>(n, v, MinShotDistance, MaxShotDistance);
            }},
-          {"turn", [&](auto n, auto v) { p.Turn = reader.Turn(n, v); }},
+          {"turn",
+           [&](auto n, auto v) { p.Turn = reader.Turn(n, reader.TurnNumbers(n, Words(v))); }},
           {"angles",
            [&](auto n, auto v) {
              const auto a = reader.Numbers<float, 3>(n, v, -MaxAngle, MaxAngle);
@@ -352,10 +359,7 @@ TTake ReadTake(std::string_view text, const std::string& source) {
                   ExactNumber(take.back().Clock) + ")");
     p.Time = reader.Number<double>("time", words[1], -MaxShotTime, MaxShotTime);
     p.Distance = reader.Number<float>("distance", words[2], MinShotDistance, MaxShotDistance);
-    std::string turn;
-    for (size_t i = 3; i < 7; ++i)
-      turn += std::string(words[i]) + " ";
-    p.Turn = reader.Turn("turn", turn);
+    p.Turn = reader.Turn("turn", reader.TurnNumbers("turn", std::span(words).subspan(3, 4)));
     p.Body = static_cast<int>(reader.Whole("body", words[7], 1, BodyCount));
     if (words[8].size() != ShownLetters.size())
       reader.Fail("\"shown\" is not five letters (" + Quoted(words[8]) + ")");

@@ -28,9 +28,7 @@ const std::array<TFlyToRow, 8> FlyToRows = {{
     {8, "Button6", -30, 3, 304},
 }};
 
-namespace {
-constexpr float ReadoutWidth = 600;
-}  // namespace
+namespace {}  // namespace
 
 TForm2::TForm2() {
   SetName("Form2");

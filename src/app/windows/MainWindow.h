@@ -112,6 +112,7 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // a child of the window (so not in screenshots, as the panel).
   ui::TLabel* TimeReadout = nullptr;
   static constexpr int ReadoutHoldMs = 2000;
+  static constexpr float ReadoutWidth = 600;
   // A double-click on the view or a body shows or hides the side panel.
   void Viewport3D1DblClick(scene::TSceneNode& sender);
   // A fly-to button: selects its body, puts the camera at the body's viewing distance and
@@ -259,6 +260,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // "Auto-rotate" on or off: the bodies' animations resume or stop where they stand.
   void SetAutoRotate(bool on);
   void BuildShotDialogs();
+  // The shot folder, made the first time it is asked for.
+  const std::string& ShotFolderMade();
   void AddTakeFrame();
   // A frame drawn while a take runs: added, or the take ended once it holds MaxTakeFrames.
   void KeepTakeFrame();

@@ -139,6 +139,11 @@ void TForm2::BuildShotDialogs() {
   };
 }
 
+const std::string& TForm2::ShotFolderMade() {
+  if (FShotFolder.empty()) EnsureDocumentsFolder(FShotFolder, "Shots");
+  return FShotFolder;
+}
+
 bool TForm2::ShotKey(ui::TKeyCode key, scene::TShiftState shift) {
   if ((shift & (scene::ssCtrl | scene::ssAlt | scene::ssShift | scene::ssCommand)) != scene::ssCtrl)
     return false;
@@ -146,14 +151,12 @@ bool TForm2::ShotKey(ui::TKeyCode key, scene::TShiftState shift) {
     case 'B': {
       // The shot is of the view when the key was pressed, not when the dialog closes.
       const std::string text = ShotText(CurrentShot());
-      if (FShotFolder.empty()) EnsureDocumentsFolder(FShotFolder, "Shots");
-      ShotSaveDialog->SetInitialDir(FShotFolder);
+      ShotSaveDialog->SetInitialDir(ShotFolderMade());
       if (ShotSaveDialog->Execute()) SaveShotFileText(ShotSaveDialog->FileName(), text);
       return true;
     }
     case 'O':
-      if (FShotFolder.empty()) EnsureDocumentsFolder(FShotFolder, "Shots");
-      ShotOpenDialog->SetInitialDir(FShotFolder);
+      ShotOpenDialog->SetInitialDir(ShotFolderMade());
       if (ShotOpenDialog->Execute()) OpenShotFile(ShotOpenDialog->FileName());
       return true;
     case 'C':

@@ -11,7 +11,7 @@ void TForm2::BuildTimeReadout() {
   TimeReadout = new ui::TLabel;
   TimeReadout->SetName("TimeReadout");
   AddChild(TimeReadout);
-  TimeReadout->SetSize(600, 40);
+  TimeReadout->SetSize(ReadoutWidth, 40);
   StyleOverlayLabel(*TimeReadout, 16, 0xFFBABABA, ui::TTextAlign::Center);
   TimeReadout->SetHitTest(false);
   TimeReadout->SetVisible(false);
