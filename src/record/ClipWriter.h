@@ -12,6 +12,7 @@
 
 #include "record/ClipFormat.h"
 #include "scene/render/TextureImage.h"
+#include "ui/basics/Translations.h"
 
 namespace record {
 
@@ -34,7 +35,7 @@ class EClipEncodingFailed : public std::runtime_error {
 // Finish gave up because StopRequested said so.
 class EClipStopped : public std::runtime_error {
  public:
-  EClipStopped() : std::runtime_error("The recording was stopped.") {}
+  EClipStopped() : std::runtime_error(ui::Translate("Recording", "The recording was stopped.")) {}
 };
 
 class IClipWriter {

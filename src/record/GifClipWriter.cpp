@@ -154,8 +154,7 @@ void TGifClipWriter::Finish() {
 
   const int width = FSettings.Width, height = FSettings.Height;
   const auto cannotWrite = [&](int number) {
-    return ui::EFileSystemError("Cannot write \"" + FSettings.File +
-                                "\": " + std::strerror(number ? number : EIO));
+    return ui::CannotWrite(FSettings.File, std::strerror(number ? number : EIO));
   };
   TGifFile sink{std::fopen(FFile.Path().c_str(), "wb")};
   if (!sink.File) throw cannotWrite(errno);

@@ -100,7 +100,7 @@ void TVideoFileWriter::Open() {
   if (int error = avcodec_parameters_from_context(FStream->codecpar, FCodec); error < 0)
     Fail("The container cannot be made", error);
   if (int error = avio_open(&FFormat->pb, FFile.Path().c_str(), AVIO_FLAG_WRITE); error < 0)
-    throw ui::EFileSystemError("Cannot create \"" + settings.File + "\": " + ErrorText(error));
+    throw ui::CannotCreate(settings.File, ErrorText(error));
   AVDictionary* options = nullptr;
   // The index (moov) at the start: players and browsers start before the whole file is read.
   if (mp4) av_dict_set(&options, "movflags", "+faststart", 0);
@@ -145,7 +145,7 @@ void TVideoFileWriter::Fail(const char* doing, int error) {
   if (FFormat && FFormat->pb && FFormat->pb->error < 0) error = FFormat->pb->error;
   if (error == AVERROR(ENOSPC) || error == AVERROR(EIO) || error == AVERROR(EDQUOT) ||
       error == AVERROR(EFBIG) || error == AVERROR(EACCES) || error == AVERROR(EROFS))
-    throw ui::EFileSystemError("Cannot write \"" + FSettings.File + "\": " + ErrorText(error));
+    throw ui::CannotWrite(FSettings.File, ErrorText(error));
   throw EClipEncodingFailed(std::string(doing) + ": " + ErrorText(error));
 }
 

@@ -9,6 +9,7 @@
 #include "app/headless/RecordingProgress.h"
 #include "app/process/StopSignals.h"
 #include "record/ClipWriter.h"
+#include "ui/basics/Translations.h"
 
 namespace app {
 
@@ -24,8 +25,9 @@ double SecondsSince(TClock::time_point start) {
 
 int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
                    const std::string& usage) {
-  const THeadlessRun run{request.Width, request.Height, "the recording", 2,
-                         "\n" + usage,  request.Shown};
+  const THeadlessRun run{
+      request.Width, request.Height, ui::Translate("Headless", "the recording"), 2,
+      "\n" + usage,  request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
     TStopSignals stop;
     record::TClipSettings settings;

@@ -11,6 +11,7 @@
 #include "app/windows/AboutWindow.h"
 #include "app/windows/MainWindow.h"
 #include "scene/animation/Animation.h"
+#include "ui/basics/Translations.h"
 #include "ui/files/ImageFileWriter.h"
 #include "ui/qt/OffscreenWindowHost.h"
 #include "ui/qt/OverlayFont.h"
@@ -121,13 +122,16 @@ int RunHeadless(int argc, char** argv, const THeadlessRun& run,
   std::string error;
   auto device = scene::gl::THeadlessGLContext::Create(error);
   if (!device) {
-    std::fprintf(stderr, "orvane: %s cannot be made: %s.\n", run.What.c_str(), error.c_str());
+    const std::string text =
+        ui::Substitute(ui::Translate("Headless", "%1 cannot be made: %2."), {run.What, error});
+    std::fprintf(stderr, "orvane: %s\n", text.c_str());
     return 1;
   }
   if (const int most = device->MaxRenderTargetSize(); run.Width > most || run.Height > most) {
-    std::fprintf(stderr, "orvane: %s cannot be made: %s draws at most %d x %d pixels.\n%s",
-                 run.What.c_str(), device->Renderer().c_str(), most, most,
-                 run.AfterRefusal.c_str());
+    const std::string text = ui::Substitute(
+        ui::Translate("Headless", "%1 cannot be made: %2 draws at most %3 x %4 pixels."),
+        {run.What, device->Renderer(), std::to_string(most), std::to_string(most)});
+    std::fprintf(stderr, "orvane: %s\n%s", text.c_str(), run.AfterRefusal.c_str());
     return run.RefusedSizeStatus;
   }
   scene::TManualAnimationPlatform clock;

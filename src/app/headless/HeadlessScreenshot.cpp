@@ -2,11 +2,14 @@
 
 #include "app/headless/HeadlessScene.h"
 #include "app/stored/ShotMotion.h"
+#include "ui/basics/Translations.h"
 
 namespace app {
 
 int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& request) {
-  const THeadlessRun run{request.Width, request.Height, "the screenshot", 1, "", request.Shown};
+  const THeadlessRun run{
+      request.Width, request.Height, ui::Translate("Headless", "the screenshot"), 1, "",
+      request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
     if (request.Shot)
       scene.ShowPose(PoseAt(request.Shot->Pose,

@@ -1,4 +1,5 @@
 #include "app/headless/RecordingProgress.h"
+#include "ui/basics/Translations.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -9,18 +10,23 @@
 namespace app {
 
 std::string ProgressText(long done, long total, long rateFrames, double rateSeconds) {
-  char text[160];
   const int percent = total > 0 ? static_cast<int>(100 * done / total) : 100;
-  int length = std::snprintf(text, sizeof text, "frame %ld of %ld (%d%%)", done, total, percent);
+  std::string text =
+      ui::Substitute(ui::Translate("Recording", "frame %1 of %2 (%3%)"),
+                     {std::to_string(done), std::to_string(total), std::to_string(percent)});
   if (rateFrames > 0 && rateSeconds > 0) {
     const double rate = static_cast<double>(rateFrames) / rateSeconds;
     const long left = std::lround(static_cast<double>(total - done) / rate);
-    length += std::snprintf(text + length, sizeof text - length, ", %.1f frames/s", rate);
+    char number[32];
+    std::snprintf(number, sizeof number, "%.1f", rate);
+    text += ", " +
+            ui::LocalNumbers(ui::Substitute(ui::Translate("Recording", "%1 frames/s"), {number}));
     if (left >= 3600)
-      std::snprintf(text + length, sizeof text - length, ", %ld:%02ld:%02ld left", left / 3600,
-                    left / 60 % 60, left % 60);
+      std::snprintf(number, sizeof number, "%ld:%02ld:%02ld", left / 3600, left / 60 % 60,
+                    left % 60);
     else
-      std::snprintf(text + length, sizeof text - length, ", %ld:%02ld left", left / 60, left % 60);
+      std::snprintf(number, sizeof number, "%ld:%02ld", left / 60, left % 60);
+    text += ", " + ui::Substitute(ui::Translate("Recording", "%1 left"), {number});
   }
   return text;
 }
@@ -80,13 +86,17 @@ void TRecordingProgress::Update(long done) {
 }
 
 void TRecordingProgress::Finishing() {
-  if (FShown) Write(ProgressText(FTotal, FTotal, 0, 0) + ", completing the clip");
+  if (FShown)
+    Write(ProgressText(FTotal, FTotal, 0, 0) + ", " +
+          ui::Translate("Recording", "completing the clip"));
 }
 
 void TRecordingProgress::Write(const std::string& text) {
   // Back to the line's start, the text, and the rest of the line wiped.
   std::string line = "\r";
-  line += FittedLine("orvane: recording " + text, FTerminal.Columns());
+  line +=
+      FittedLine("orvane: " + ui::Substitute(ui::Translate("Recording", "recording %1"), {text}),
+                 FTerminal.Columns());
   line += "\033[K";
   FTerminal.Put(line);
   FWritten = true;

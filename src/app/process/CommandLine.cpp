@@ -10,10 +10,14 @@
 #include "app/stored/ShotMotion.h"
 #include "app/windows/KeyHelp.h"
 #include "record/ClipFormat.h"
+#include "ui/basics/Translations.h"
+#include "ui/qt/QtTranslations.h"
 
 namespace app {
 
 namespace {
+
+using ui::qt::TranslatedText;
 
 // Options Qt's application object reads itself (the platform plugin, the X display, the
 // widget style, ...): accepted and left to it, so `orvane -platform wayland` still works.
@@ -26,17 +30,53 @@ constexpr const char* QtFlagOptions[] = {"reverse", "widgetcount", "nograb", "do
 
 const QString ProgramName = QStringLiteral("orvane");
 
+// The words Qt's parser writes itself; it would translate them only through an application
+// object, which does not exist yet, so they are translated here.
+constexpr const char* ParserWords[] = {
+    ui::TranslateLater("CommandLine", "Usage: %1"),
+    ui::TranslateLater("CommandLine", "[options]"),
+    ui::TranslateLater("CommandLine", "Options:"),
+    ui::TranslateLater("CommandLine", "Displays help on commandline options."),
+    ui::TranslateLater("CommandLine", "Displays help including Qt specific options."),
+    ui::TranslateLater("CommandLine", "Displays version information."),
+    ui::TranslateLater("CommandLine", "Unknown option '%1'."),
+    ui::TranslateLater("CommandLine", "Unknown options: %1."),
+    ui::TranslateLater("CommandLine", "Missing value after '%1'."),
+    ui::TranslateLater("CommandLine", "Unexpected value after '%1'.")};
+
+// `text` from Qt's parser with its words translated: words of its help (its first line is
+// "Usage: %1"), or one of its messages with the option it names.
+QString ParserText(QString text) {
+  for (const char* words : ParserWords) {
+    const QString english = QString::fromLatin1(words);
+    const QString translated = TranslatedText("CommandLine", words);
+    if (translated == english) continue;
+    const qsizetype place = english.indexOf(QStringLiteral("%1"));
+    if (place < 0) {
+      text.replace(english, translated);
+      continue;
+    }
+    // A message: the English before and after %1 around the whole text.
+    const QString before = english.left(place), after = english.mid(place + 2);
+    if (text.startsWith(before) && text.endsWith(after) &&
+        text.size() >= before.size() + after.size())
+      text = translated.arg(text.mid(before.size(), text.size() - before.size() - after.size()));
+  }
+  return text;
+}
+
 // QCommandLineParser names the program after the application object's first argument; none
 // exists yet, so its usage line says "<executable_name>" where the program's name belongs.
 QString Usage(const QCommandLineParser& parser) {
-  QString text = parser.helpText();
+  QString text = ParserText(parser.helpText());
   text.replace(QStringLiteral("<executable_name>"), ProgramName);
   // The closing lines: every key and mouse action, as F1 lists them.
-  text += QStringLiteral("\nKeys and mouse:\n");
+  text +=
+      QStringLiteral("\n") + TranslatedText("KeyHelp", "Keys and mouse:") + QStringLiteral("\n");
   for (const TKeyHelpRow& row : KeyHelpRows)
     text += QStringLiteral("  %1%2\n")
-                .arg(QString::fromUtf8(row.Keys), -26)
-                .arg(QString::fromUtf8(row.Action));
+                .arg(TranslatedText("KeyHelp", row.Keys), -26)
+                .arg(TranslatedText("KeyHelp", row.Action));
   return text;
 }
 
@@ -83,83 +123,97 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   // "-platform xcb" as Qt writes its options: one dash, a whole word.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Moons of Orvane: a ringed planet and seven of its moons in 3D.\n"
+      TranslatedText("CommandLine",
+                     "Moons of Orvane: a ringed planet and seven of its moons in 3D.\n"
                      "Opens full screen; right-click for the menu, Exit ends the program."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption windowed(
       QStringLiteral("windowed"),
-      QStringLiteral("Open in a framed 1332 x 829 window instead of full screen."));
+      TranslatedText("CommandLine", "Open in a framed 1332 x 829 window instead of full screen."));
   parser.addOption(windowed);
   const QCommandLineOption screen(
       QStringLiteral("screen"),
-      QStringLiteral("Open on this monitor: its name as xrandr gives it (HDMI-1) or its number "
+      TranslatedText("CommandLine",
+                     "Open on this monitor: its name as xrandr gives it (HDMI-1) or its number "
                      "(0 is the first)."),
-      QStringLiteral("name"));
+      TranslatedText("CommandLine", "name"));
   parser.addOption(screen);
   const QCommandLineOption screenshot(
       QStringLiteral("screenshot"),
-      QStringLiteral("Save a picture of the view, as the menu's Screenshot does, without a "
+      TranslatedText("CommandLine",
+                     "Save a picture of the view, as the menu's Screenshot does, without a "
                      "window, and end. The file's extension chooses the format: jpg, bmp, png, "
                      "tif or gif."),
-      QStringLiteral("file"));
+      TranslatedText("CommandLine", "file"));
   const QCommandLineOption size(
       QStringLiteral("size"),
-      QStringLiteral("The screenshot's or the recording's size in pixels (default 1920x1080)."),
+      TranslatedText("CommandLine",
+                     "The screenshot's or the recording's size in pixels (default 1920x1080)."),
       QStringLiteral("WxH"));
   const QCommandLineOption at(
       QStringLiteral("at"),
-      QStringLiteral("The moment of the screenshot in seconds after the start (default 3, where "
+      TranslatedText("CommandLine",
+                     "The moment of the screenshot in seconds after the start (default 3, where "
                      "the camera's glide ends)."),
-      QStringLiteral("seconds"));
+      TranslatedText("CommandLine", "seconds"));
   const QCommandLineOption record(
       QStringLiteral("record"),
-      QStringLiteral("Record a time-lapse of the view without a window, and end. The file's "
+      TranslatedText("CommandLine",
+                     "Record a time-lapse of the view without a window, and end. The file's "
                      "extension chooses the format: mp4 (H.264), webm (VP9), gif (animated), or "
                      "numbered pictures for a name with a %d field (frames-%04d.png). Needs "
                      "--seconds, or --take."),
-      QStringLiteral("file"));
+      TranslatedText("CommandLine", "file"));
   const QCommandLineOption seconds(
       QStringLiteral("seconds"),
-      QStringLiteral("The recording's length in seconds of clip (at most %1).")
+      TranslatedText("CommandLine", "The recording's length in seconds of clip (at most %1).")
           .arg(MaxRecordingSeconds),
       QStringLiteral("S"));
   const QCommandLineOption fps(
       QStringLiteral("fps"),
-      QStringLiteral("The recording's frames a second, 1 to %1 (default 30).").arg(MaxRecordingFps),
+      TranslatedText("CommandLine", "The recording's frames a second, 1 to %1 (default 30).")
+          .arg(MaxRecordingFps),
       QStringLiteral("N"));
   const QCommandLineOption from(
       QStringLiteral("from"),
-      QStringLiteral("The recording's first moment in seconds after the start (default 3, where "
+      TranslatedText("CommandLine",
+                     "The recording's first moment in seconds after the start (default 3, where "
                      "the camera's glide ends)."),
       QStringLiteral("T"));
   const QCommandLineOption speed(
       QStringLiteral("speed"),
-      QStringLiteral("Seconds of the scene a second of the recording shows, -%1 to %1 but "
+      TranslatedText("CommandLine",
+                     "Seconds of the scene a second of the recording shows, -%1 to %1 but "
                      "not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).")
           .arg(MaxRecordingSpeed),
       QStringLiteral("K"));
   const QCommandLineOption orbits(
       QStringLiteral("orbits"),
-      QStringLiteral("The screenshot or recording shows the moons' orbits (as O in the window)."));
+      TranslatedText("CommandLine",
+                     "The screenshot or recording shows the moons' orbits (as O in the window)."));
   const QCommandLineOption names(
       QStringLiteral("names"),
-      QStringLiteral("The screenshot or recording names the bodies beside them (as N in the "
+      TranslatedText("CommandLine",
+                     "The screenshot or recording names the bodies beside them (as N in the "
                      "window)."));
   const QCommandLineOption shot(
       QStringLiteral("shot"),
-      QStringLiteral("A view kept as a shot (Ctrl+B or Ctrl+C in the window): the window's glide "
+      TranslatedText("CommandLine",
+                     "A view kept as a shot (Ctrl+B or Ctrl+C in the window): the window's glide "
                      "ends at it; --screenshot draws it; --record starts from it."),
-      QStringLiteral("file"));
+      TranslatedText("CommandLine", "file"));
   const QCommandLineOption to(
       QStringLiteral("to"),
-      QStringLiteral("With --record --shot: the shot the camera moves to over the clip."),
-      QStringLiteral("file"));
+      TranslatedText("CommandLine",
+                     "With --record --shot: the shot the camera moves to over the clip."),
+      TranslatedText("CommandLine", "file"));
   const QCommandLineOption take(
       QStringLiteral("take"),
-      QStringLiteral("With --record: render a take (Ctrl+R in the window) from its first frame "
+      TranslatedText("CommandLine",
+                     "With --record: render a take (Ctrl+R in the window) from its first frame "
                      "to its last."),
-      QStringLiteral("file"));
+      TranslatedText("CommandLine", "file"));
   parser.addOptions(
       {screenshot, size, at, record, seconds, fps, from, speed, orbits, names, shot, to, take});
   for (const char* name : QtValueOptions) {
@@ -177,43 +231,51 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   line.Usage = Usage(parser).toStdString();
   QString error;
   if (!parser.parse(arguments))
-    error = parser.errorText();
+    error = ParserText(parser.errorText());
   else if (!parser.positionalArguments().isEmpty())
-    error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    error = TranslatedText("CommandLine", "Unexpected argument '%1'.")
+                .arg(parser.positionalArguments().first());
   else if (parser.isSet(screenshot) && parser.isSet(record))
-    error = QStringLiteral("--screenshot and --record go one at a time.");
+    error = TranslatedText("CommandLine", "--screenshot and --record go one at a time.");
   else if (parser.isSet(size) && !parser.isSet(screenshot) && !parser.isSet(record))
-    error = QStringLiteral("--size goes with --screenshot or --record.");
+    error = TranslatedText("CommandLine", "--size goes with --screenshot or --record.");
   else if ((parser.isSet(orbits) || parser.isSet(names)) && !parser.isSet(screenshot) &&
            !parser.isSet(record))
-    error = QStringLiteral(
-        "--orbits and --names go with --screenshot or --record (in the "
-        "window, O and N show them).");
+    error = TranslatedText("CommandLine",
+                           "--orbits and --names go with --screenshot or --record (in the "
+                           "window, O and N show them).");
   else if (parser.isSet(at) && !parser.isSet(screenshot))
-    error = QStringLiteral("--at goes with --screenshot (a recording starts at --from).");
+    error = TranslatedText("CommandLine",
+                           "--at goes with --screenshot (a recording starts at --from).");
   else if ((parser.isSet(seconds) || parser.isSet(fps) || parser.isSet(from) ||
             parser.isSet(speed) || parser.isSet(to) || parser.isSet(take)) &&
            !parser.isSet(record))
-    error = QStringLiteral("--seconds, --fps, --from, --speed, --to and --take go with --record.");
+    error = TranslatedText("CommandLine",
+                           "--seconds, --fps, --from, --speed, --to and --take go with --record.");
   else if (parser.isSet(to) && !parser.isSet(shot))
-    error = QStringLiteral("--to goes with --shot: the clip moves from one shot to the other.");
+    error = TranslatedText("CommandLine",
+                           "--to goes with --shot: the clip moves from one shot to the other.");
   else if (parser.isSet(take) && (parser.isSet(shot) || parser.isSet(seconds) ||
                                   parser.isSet(from) || parser.isSet(speed)))
-    error = QStringLiteral(
+    error = TranslatedText(
+        "CommandLine",
         "--take goes without --shot, --seconds, --from and --speed: the take holds its views "
         "and its length.");
   else if ((parser.isSet(shot) || parser.isSet(take)) &&
            (parser.isSet(orbits) || parser.isSet(names)))
-    error = QStringLiteral(
+    error = TranslatedText(
+        "CommandLine",
         "--orbits and --names go without --shot and --take: they say what is shown.");
   else if (parser.isSet(shot) && parser.isSet(from))
-    error = QStringLiteral("--from goes without --shot: the shot holds the first moment.");
+    error = TranslatedText("CommandLine",
+                           "--from goes without --shot: the shot holds the first moment.");
   TScreenshotRequest request;
   if (error.isEmpty() && parser.isSet(screenshot)) {
     request.File = parser.value(screenshot).toStdString();
     if (parser.isSet(screen))
-      error = QStringLiteral("--screen goes with a window, not with --screenshot.");
-    if (request.File.empty()) error = QStringLiteral("--screenshot needs a file name.");
+      error = TranslatedText("CommandLine", "--screen goes with a window, not with --screenshot.");
+    if (request.File.empty())
+      error = TranslatedText("CommandLine", "--screenshot needs a file name.");
   }
   TRecordingRequest recording;
   std::optional<record::TClipFormat> format;
@@ -221,17 +283,18 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     recording.File = parser.value(record).toStdString();
     format = record::ClipFormatForFile(recording.File);
     if (parser.isSet(screen))
-      error = QStringLiteral("--screen goes with a window, not with --record.");
+      error = TranslatedText("CommandLine", "--screen goes with a window, not with --record.");
     else if (recording.File.empty())
-      error = QStringLiteral("--record needs a file name.");
+      error = TranslatedText("CommandLine", "--record needs a file name.");
     else if (!format)
-      // Joined, not .arg(): the example's "%04d" would read as a place for it.
-      error = QStringLiteral(
-                  "--record takes a .mp4, .webm or .gif file, or numbered pictures "
-                  "(frames-%04d.png), not '") +
-              parser.value(record) + QStringLiteral("'.");
+      // Substituted, not .arg(): the example's "%04d" would read as a place for it.
+      error = QString::fromStdString(ui::Substitute(
+          ui::Translate("CommandLine",
+                        "--record takes a .mp4, .webm or .gif file, or numbered pictures "
+                        "(frames-%04d.png), not '%1'."),
+          {parser.value(record).toStdString()}));
     else if (!parser.isSet(seconds) && !parser.isSet(take))
-      error = QStringLiteral("--record needs --seconds (or --take).");
+      error = TranslatedText("CommandLine", "--record needs --seconds (or --take).");
   }
   if (error.isEmpty() && parser.isSet(size)) {
     // Whole pixels, at least 1 and at most what a render target may be on any device.
@@ -241,7 +304,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     request.Height = match.hasMatch() ? match.captured(2).toInt() : 0;
     if (request.Width < 1 || request.Height < 1 || request.Width > MaxScreenshotSide ||
         request.Height > MaxScreenshotSide)
-      error = QStringLiteral("--size takes WIDTHxHEIGHT in pixels, each 1 to %1, not '%2'.")
+      error = TranslatedText("CommandLine",
+                             "--size takes WIDTHxHEIGHT in pixels, each 1 to %1, not '%2'.")
                   .arg(MaxScreenshotSide)
                   .arg(parser.value(size));
   }
@@ -253,30 +317,34 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     if (const auto value = NumberIn(parser.value(option), low, high, aboveLow))
       target = *value;
     else
-      error = QStringLiteral("--%1 takes %2, not '%3'.")
-                  .arg(option.names().first(), QString::fromLatin1(rule).arg(high),
+      error = TranslatedText("CommandLine", "--%1 takes %2, not '%3'.")
+                  .arg(option.names().first(), TranslatedText("CommandLine", rule).arg(high),
                        parser.value(option));
   };
-  readNumber(at, 0, MaxScreenshotSeconds, false, request.AtSeconds, "seconds from 0 to %1");
+  readNumber(at, 0, MaxScreenshotSeconds, false, request.AtSeconds,
+             ui::TranslateLater("CommandLine", "seconds from 0 to %1"));
   recording.Width = request.Width;
   recording.Height = request.Height;
   readNumber(seconds, 0, MaxRecordingSeconds, true, recording.Seconds,
-             "seconds of clip above 0 and at most %1");
+             ui::TranslateLater("CommandLine", "seconds of clip above 0 and at most %1"));
   if (error.isEmpty() && parser.isSet(fps)) {
     bool number = false;
     recording.Fps = parser.value(fps).toInt(&number);
     if (!number || recording.Fps < 1 || recording.Fps > MaxRecordingFps)
-      error = QStringLiteral("--fps takes whole frames a second from 1 to %1, not '%2'.")
-                  .arg(MaxRecordingFps)
-                  .arg(parser.value(fps));
+      error =
+          TranslatedText("CommandLine", "--fps takes whole frames a second from 1 to %1, not '%2'.")
+              .arg(MaxRecordingFps)
+              .arg(parser.value(fps));
   }
-  readNumber(from, 0, MaxScreenshotSeconds, false, recording.From, "seconds from 0 to %1");
+  readNumber(from, 0, MaxScreenshotSeconds, false, recording.From,
+             ui::TranslateLater("CommandLine", "seconds from 0 to %1"));
   readNumber(speed, -MaxRecordingSpeed, MaxRecordingSpeed, false, recording.Speed,
-             "a factor from -%1 to %1 but not 0");
+             ui::TranslateLater("CommandLine", "a factor from -%1 to %1 but not 0"));
   if (error.isEmpty() && recording.Speed == 0)
-    error = QStringLiteral("--speed takes a factor from -%1 to %1 but not 0, not '%2'.")
-                .arg(MaxRecordingSpeed)
-                .arg(parser.value(speed));
+    error =
+        TranslatedText("CommandLine", "--speed takes a factor from -%1 to %1 but not 0, not '%2'.")
+            .arg(MaxRecordingSpeed)
+            .arg(parser.value(speed));
   // The shots and the take, read whole before anything is made: a file that is not one ends the
   // program with its line and reason, without the usage.
   std::string fileError;
@@ -305,16 +373,17 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     // Backwards, a clip must not reach before the start: the scene has no moment there.
     const double last = recording.FrameMoment(recording.FrameCount() - 1);
     if (last < 0)
-      error = QStringLiteral(
-                  "The recording would reach before the start: at --speed %1 its last frame "
-                  "shows %2 s. Start it at --from %3 or later.")
-                  .arg(recording.Speed)
-                  .arg(last, 0, 'g', 6)
-                  .arg(recording.From - last, 0, 'g', 6);
+      error =
+          TranslatedText("CommandLine",
+                         "The recording would reach before the start: at --speed %1 its last frame "
+                         "shows %2 s. Start it at --from %3 or later.")
+              .arg(recording.Speed)
+              .arg(last, 0, 'g', 6)
+              .arg(recording.From - last, 0, 'g', 6);
   }
   if (error.isEmpty() && format && record::NeedsEvenSize(*format) &&
       (recording.Width % 2 != 0 || recording.Height % 2 != 0))
-    error = QStringLiteral("H.264 (.mp4) needs an even width and height, not %1x%2.")
+    error = TranslatedText("CommandLine", "H.264 (.mp4) needs an even width and height, not %1x%2.")
                 .arg(recording.Width)
                 .arg(recording.Height);
   if (error.isEmpty() && !fileError.empty()) {
@@ -336,7 +405,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     // object, so the options are named here and their meaning left to Qt's documentation.
     line.ExitCode = 0;
     line.Out =
-        (Usage(parser) + QStringLiteral("\nQt's options, passed on to Qt:\n ")).toStdString();
+        (Usage(parser) + QStringLiteral("\n") +
+         TranslatedText("CommandLine", "Qt's options, passed on to Qt:") + QStringLiteral("\n "))
+            .toStdString();
     for (const char* name : QtValueOptions)
       line.Out += std::string(" -") + name + " <value>";
     for (const char* name : QtFlagOptions)

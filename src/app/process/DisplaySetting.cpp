@@ -7,11 +7,19 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "ui/basics/Translations.h"
+
 namespace app {
 
 namespace {
 
-constexpr const char* WithoutADisplay = " --screenshot FILE and --record FILE work without one.\n";
+// Said after each message: what works without a display.
+std::string WithoutADisplay() {
+  std::string text(" ");
+  text += ui::Translate("Display", "--screenshot FILE and --record FILE work without one.");
+  text += '\n';
+  return text;
+}
 
 // The plugins `platform` names, without their options ("vnc:size=800x600" is vnc).
 std::vector<std::string> PlatformNames(const std::string& platform) {
@@ -63,28 +71,34 @@ std::string TDisplaySetting::Missing() const {
   const std::vector<std::string> names = PlatformNames(Platform);
   // Qt's own choice is X11's plugin, or Wayland's in a Wayland session: either display does.
   if (names.empty())
-    return Wayland.empty() ? std::string(
-                                 "orvane: no display is available (DISPLAY and "
-                                 "WAYLAND_DISPLAY are not set).") +
-                                 WithoutADisplay
+    return Wayland.empty() ? "orvane: " +
+                                 ui::Translate("Display",
+                                               "no display is available (DISPLAY and "
+                                               "WAYLAND_DISPLAY are not set).") +
+                                 WithoutADisplay()
                            : std::string();
   // A platform chosen that is not X11's is left to Qt: it needs no display, or it finds its
   // own.
   for (const std::string& name : names)
     if (name != "xcb") return {};
-  return std::string(
-             "orvane: no display is available (DISPLAY is not set, and the platform "
-             "asked for is X11's, xcb).") +
-         WithoutADisplay;
+  return "orvane: " +
+         ui::Translate("Display",
+                       "no display is available (DISPLAY is not set, and the platform asked for "
+                       "is X11's, xcb).") +
+         WithoutADisplay();
 }
 
 std::string TDisplaySetting::Unopened() const {
   std::string named;
   if (!X11.empty()) named = "DISPLAY=" + X11;
   if (!Wayland.empty()) named += (named.empty() ? "" : ", ") + ("WAYLAND_DISPLAY=" + Wayland);
-  if (named.empty()) named = "DISPLAY and WAYLAND_DISPLAY are not set";
-  return "orvane: the display cannot be opened (" + named +
-         "): its server does not answer, or does not let this user in." + WithoutADisplay;
+  if (named.empty()) named = ui::Translate("Display", "DISPLAY and WAYLAND_DISPLAY are not set");
+  return "orvane: " +
+         ui::Substitute(ui::Translate("Display",
+                                      "the display cannot be opened (%1): its server does not "
+                                      "answer, or does not let this user in."),
+                        {named}) +
+         WithoutADisplay();
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "ui/basics/Translations.h"
+
 namespace app {
 
 namespace {
@@ -32,13 +34,17 @@ std::string RecorderFile() {
 int RunRecorder(char** argv) {
   const std::string recorder = RecorderFile();
   if (recorder.empty()) {
-    std::fprintf(stderr, "orvane: the recording cannot be made: its program, %s, is missing.\n",
-                 RecorderName);
+    const std::string text = ui::Substitute(
+        ui::Translate("Recording", "the recording cannot be made: its program, %1, is missing."),
+        {RecorderName});
+    std::fprintf(stderr, "orvane: %s\n", text.c_str());
     return 1;
   }
   execv(recorder.c_str(), argv);
-  std::fprintf(stderr, "orvane: the recording cannot be made: %s: %s.\n", recorder.c_str(),
-               std::strerror(errno));
+  const std::string reason = std::strerror(errno);
+  const std::string text = ui::Substitute(
+      ui::Translate("Recording", "the recording cannot be made: %1: %2."), {recorder, reason});
+  std::fprintf(stderr, "orvane: %s\n", text.c_str());
   return 1;
 }
 

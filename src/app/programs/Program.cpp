@@ -31,6 +31,7 @@
 #include "ui/qt/QtSaveDialog.h"
 #include "ui/qt/QtShell.h"
 #include "ui/qt/QtTextureUploader.h"
+#include "ui/qt/QtTranslations.h"
 #include "ui/qt/QtWebBrowser.h"
 #include "ui/window/Shell.h"
 
@@ -53,7 +54,10 @@ QScreen* ScreenNamed(const std::string& name) {
 
 // "orvane: no monitor 'X'. The monitors are:" and one line each: number, name, size, place.
 std::string MonitorList(const std::string& asked) {
-  std::string text = "orvane: no monitor '" + asked + "'. The monitors are:\n";
+  std::string text =
+      "orvane: " +
+      ui::Substitute(ui::Translate("Program", "no monitor '%1'. The monitors are:"), {asked}) +
+      "\n";
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (qsizetype i = 0; i < screens.size(); ++i) {
     const QRect g = screens[i]->geometry();
@@ -64,8 +68,9 @@ std::string MonitorList(const std::string& asked) {
                 .arg(g.height())
                 .arg(g.x())
                 .arg(g.y())
-                .arg(screens[i] == QGuiApplication::primaryScreen() ? QStringLiteral(" (primary)")
-                                                                    : QString())
+                .arg(screens[i] == QGuiApplication::primaryScreen()
+                         ? QStringLiteral(" ") + ui::qt::TranslatedText("Program", "(primary)")
+                         : QString())
                 .toStdString();
   }
   return text;
@@ -118,7 +123,7 @@ int RunOrvane(int argc, char** argv, const std::function<void(ui::qt::TQtShell&)
     platform.SetStartScreen(screen);
   }
   if (const QString shortfall = platform.GraphicsShortfall(); !shortfall.isEmpty()) {
-    platform.ReportStartFailure(QStringLiteral("Moons of Orvane"), shortfall);
+    platform.ReportStartFailure(ui::qt::TranslatedText("MainWindow", "Moons of Orvane"), shortfall);
     return 1;
   }
   // The one animation clock runs on the event loop's timers.

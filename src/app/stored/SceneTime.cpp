@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "ui/basics/Translations.h"
+
 namespace app {
 
 namespace {
@@ -70,7 +72,8 @@ double TSceneTime::Seconds(double now) const {
 }
 
 std::string TSceneTime::Readout(double now) const {
-  return (FPaused ? std::string("paused") : RateText(Rate())) + ", " + DurationText(Seconds(now));
+  return (FPaused ? ui::Translate("SceneTime", "paused") : RateText(Rate())) + ", " +
+         DurationText(Seconds(now));
 }
 
 std::string RateText(double rate) {
@@ -91,16 +94,15 @@ std::string DurationText(double seconds) {
   const long long days = left / 86400, hours = left / 3600 % 24, minutes = left / 60 % 60;
   left %= 60;
   std::string text = whole < 0 ? "-" : "";
-  char part[32];
+  // Each part as "%1 d" in the desktop's language, a space between parts.
   const auto add = [&](long long value, const char* unit) {
-    std::snprintf(part, sizeof part, "%lld %s ", value, unit);
-    text += part;
+    if (!text.empty() && text != "-") text += ' ';
+    text += ui::Substitute(ui::Translate("SceneTime", unit), {std::to_string(value)});
   };
-  if (days) add(days, "d");
-  if (days || hours) add(hours, "h");
-  if (days || hours || minutes) add(minutes, "min");
-  add(left, "s");
-  text.pop_back();
+  if (days) add(days, ui::TranslateLater("SceneTime", "%1 d"));
+  if (days || hours) add(hours, ui::TranslateLater("SceneTime", "%1 h"));
+  if (days || hours || minutes) add(minutes, ui::TranslateLater("SceneTime", "%1 min"));
+  add(left, ui::TranslateLater("SceneTime", "%1 s"));
   return text;
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/stored/BodyCatalogue.h"
 #include "app/stored/SceneTime.h"
+#include "ui/basics/Translations.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/files/PendingFile.h"
 
@@ -44,6 +45,11 @@ std::vector<std::string_view> Words(std::string_view s) {
   return words;
 }
 
+// `text` (marked for translation) in the desktop's language, %1 to %9 standing for `values`.
+std::string Said(const char* text, std::initializer_list<std::string_view> values = {}) {
+  return ui::Substitute(ui::Translate("Shot", text), values);
+}
+
 std::string Quoted(std::string_view s) {
   // Long or strange values are cut short in messages: they come from someone else.
   std::string q;
@@ -67,8 +73,10 @@ class TLineReader {
       FAt = end + 1;
       ++FLine;
       if (line.size() > MaxLineBytes)
-        Fail("the line is longer than " + std::to_string(MaxLineBytes) + " characters");
-      if (line.find('\0') != std::string_view::npos) Fail("the line holds a NUL character");
+        Fail(ui::TranslateLater("Shot", "the line is longer than %1 characters"),
+             {std::to_string(MaxLineBytes)});
+      if (line.find('\0') != std::string_view::npos)
+        Fail(ui::TranslateLater("Shot", "the line holds a NUL character"));
       const std::string_view trimmed = Trimmed(line);
       if (trimmed.empty() || trimmed.front() == '#') continue;
       return trimmed;
@@ -76,39 +84,53 @@ class TLineReader {
     return std::nullopt;
   }
 
-  [[noreturn]] void Fail(const std::string& reason) const {
-    throw EShotError(FSource + ":" + std::to_string(std::max(FLine, 1)) + ": " + reason + ".");
+  // Raises `reason` (a text marked for translation, %1 to %9 standing for `values`) at the
+  // line read last.
+  [[noreturn]] void Fail(const char* reason,
+                         std::initializer_list<std::string_view> values = {}) const {
+    throw EShotError(FSource + ":" + std::to_string(std::max(FLine, 1)) + ": " +
+                     ui::Substitute(ui::Translate("Shot", reason), values) + ".");
   }
   int Line() const { return FLine; }
 
   // The first line: the format's word and a version this program reads.
-  void ReadFormatLine(std::string_view format, int version, std::string_view what,
-                      std::string_view other, std::string_view otherWhat) {
+  void ReadFormatLine(std::string_view format, int version, std::string_view other, bool shot) {
     const std::string expected = std::string(format) + " " + std::to_string(version);
     const std::optional<std::string_view> first = Next();
     if (!first)
-      Fail("empty: not " + std::string(what) + " (its first line is \"" + expected + "\")");
+      Fail(shot ? ui::TranslateLater("Shot", "empty: not a shot (its first line is \"%1\")")
+                : ui::TranslateLater("Shot", "empty: not a take (its first line is \"%1\")"),
+           {expected});
     const std::vector<std::string_view> words = Words(*first);
     if (words.size() == 2 && words[0] == other)
-      Fail("this is " + std::string(otherWhat) + ", not " + std::string(what));
+      Fail(shot ? ui::TranslateLater("Shot", "this is a take, not a shot")
+                : ui::TranslateLater("Shot", "this is a shot, not a take"));
     if (words.empty() || words[0] != format)
-      Fail("not " + std::string(what) + ": the first line is not \"" + expected + "\"");
+      Fail(shot ? ui::TranslateLater("Shot", "not a shot: the first line is not \"%1\"")
+                : ui::TranslateLater("Shot", "not a take: the first line is not \"%1\""),
+           {expected});
     int found = 0;
     const auto [end, error] =
         words.size() == 2
             ? std::from_chars(words[1].data(), words[1].data() + words[1].size(), found)
             : std::from_chars_result{nullptr, std::errc::invalid_argument};
     if (error != std::errc() || end != words[1].data() + words[1].size() || found < 1)
-      Fail("an unknown version of the format: the first line is not \"" + expected + "\"");
+      Fail(ui::TranslateLater("Shot",
+                              "an unknown version of the format: the first line is not \"%1\""),
+           {expected});
     if (found > version)
-      Fail("made by a later version of the program (format " + std::to_string(found) +
-           "); this one reads format " + std::to_string(version) + " and older");
+      Fail(ui::TranslateLater(
+               "Shot",
+               "made by a later version of the program (format %1); this one reads format %2 and "
+               "older"),
+           {std::to_string(found), std::to_string(version)});
   }
 
   // `name = value`, split.
   std::pair<std::string_view, std::string_view> Setting(std::string_view line) const {
     const size_t equals = line.find('=');
-    if (equals == std::string_view::npos) Fail("not a \"name = value\" line: " + Quoted(line));
+    if (equals == std::string_view::npos)
+      Fail(ui::TranslateLater("Shot", "not a \"name = value\" line: %1"), {Quoted(line)});
     return {Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))};
   }
 
@@ -117,13 +139,13 @@ class TLineReader {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error == std::errc::result_out_of_range)
-      Fail(Quoted(name) + " is out of range (" + Quoted(word) + ")");
+      Fail(ui::TranslateLater("Shot", "%1 is out of range (%2)"), {Quoted(name), Quoted(word)});
     if (error != std::errc() || end != word.data() + word.size())
-      Fail(Quoted(name) + " is not a number (" + Quoted(word) + ")");
-    if (!std::isfinite(value)) Fail(Quoted(name) + " is not finite");
+      Fail(ui::TranslateLater("Shot", "%1 is not a number (%2)"), {Quoted(name), Quoted(word)});
+    if (!std::isfinite(value)) Fail(ui::TranslateLater("Shot", "%1 is not finite"), {Quoted(name)});
     if (value < lowest || value > highest)
-      Fail(Quoted(name) + " is out of range: " + std::string(word) + " is not within " +
-           ExactNumber(lowest) + " to " + ExactNumber(highest));
+      Fail(ui::TranslateLater("Shot", "%1 is out of range: %2 is not within %3 to %4"),
+           {Quoted(name), word, ExactNumber(lowest), ExactNumber(highest)});
     return value;
   }
 
@@ -132,8 +154,8 @@ class TLineReader {
                            double highest) const {
     const std::vector<std::string_view> words = Words(value);
     if (words.size() != N)
-      Fail(Quoted(name) + " takes " + std::to_string(N) + " numbers, not " +
-           std::to_string(words.size()));
+      Fail(ui::TranslateLater("Shot", "%1 takes %2 numbers, not %3"),
+           {Quoted(name), std::to_string(N), std::to_string(words.size())});
     std::array<T, N> numbers{};
     for (size_t i = 0; i < N; ++i)
       numbers[i] = Number<T>(name, words[i], lowest, highest);
@@ -143,7 +165,8 @@ class TLineReader {
   bool YesNo(std::string_view name, std::string_view value) const {
     if (value == "yes") return true;
     if (value == "no") return false;
-    Fail(Quoted(name) + " is neither yes nor no (" + Quoted(value) + ")");
+    Fail(ui::TranslateLater("Shot", "%1 is neither yes nor no (%2)"),
+         {Quoted(name), Quoted(value)});
   }
 
   // A whole number from `lowest` to `highest`, digits only.
@@ -152,22 +175,24 @@ class TLineReader {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size() || value < lowest ||
         value > highest)
-      Fail(Quoted(name) + " is not a whole number from " + std::to_string(lowest) + " to " +
-           std::to_string(highest) + " (" + Quoted(word) + ")");
+      Fail(ui::TranslateLater("Shot", "%1 is not a whole number from %2 to %3 (%4)"),
+           {Quoted(name), std::to_string(lowest), std::to_string(highest), Quoted(word)});
     return value;
   }
 
   int Body(std::string_view name, std::string_view value) const {
     for (int i = 1; i <= BodyCount; ++i)
       if (value == BodyName(i)) return i;
-    Fail(Quoted(name) + " names no body of the scene (" + Quoted(value) + ")");
+    Fail(ui::TranslateLater("Shot", "%1 names no body of the scene (%2)"),
+         {Quoted(name), Quoted(value)});
   }
 
   double Rate(std::string_view name, std::string_view value) const {
     const double rate = Number<double>(name, value, -1000, 1000);
     const auto onLadder = [&](double step) { return rate == step || rate == -step; };
     if (std::none_of(TSceneTime::Steps.begin(), TSceneTime::Steps.end(), onLadder))
-      Fail(Quoted(name) + " is not a pace the program runs at (" + Quoted(value) + ")");
+      Fail(ui::TranslateLater("Shot", "%1 is not a pace the program runs at (%2)"),
+           {Quoted(name), Quoted(value)});
     return rate;
   }
 
@@ -175,7 +200,8 @@ class TLineReader {
   std::array<float, 4> TurnNumbers(std::string_view name,
                                    std::span<const std::string_view> words) const {
     if (words.size() != 4)
-      Fail(Quoted(name) + " takes 4 numbers, not " + std::to_string(words.size()));
+      Fail(ui::TranslateLater("Shot", "%1 takes %2 numbers, not %3"),
+           {Quoted(name), "4", std::to_string(words.size())});
     std::array<float, 4> q{};
     for (size_t i = 0; i < 4; ++i)
       q[i] = Number<float>(name, words[i], -1.01, 1.01);
@@ -185,7 +211,8 @@ class TLineReader {
   scene::TQuaternion3D Turn(std::string_view name, const std::array<float, 4>& q) const {
     const double length = std::sqrt(double(q[0]) * q[0] + double(q[1]) * q[1] +
                                     double(q[2]) * q[2] + double(q[3]) * q[3]);
-    if (std::abs(length - 1) > 1e-3) Fail(Quoted(name) + " is not of length 1");
+    if (std::abs(length - 1) > 1e-3)
+      Fail(ui::TranslateLater("Shot", "%1 is not of length 1"), {Quoted(name)});
     return {{q[1], q[2], q[3]}, q[0]};
   }
 
@@ -255,10 +282,11 @@ std::string ShotText(const TShot& shot) {
 
 TShot ReadShot(std::string_view text, const std::string& source) {
   if (text.size() > MaxShotBytes)
-    throw EShotError(source + ": larger than a shot can be (" +
-                     std::to_string(MaxShotBytes / 1024) + " KiB).");
+    throw EShotError(source + ": " +
+                     ui::Substitute(ui::Translate("Shot", "larger than a shot can be (%1 KiB)."),
+                                    {std::to_string(MaxShotBytes / 1024)}));
   TLineReader reader(text, source);
-  reader.ReadFormatLine(ShotFormat, ShotVersion, "a shot", TakeFormat, "a take");
+  reader.ReadFormatLine(ShotFormat, ShotVersion, TakeFormat, true);
   TShot shot;
   TShotPose& p = shot.Pose;
   // Each name with what it sets; read once each.
@@ -296,15 +324,17 @@ TShot ReadShot(std::string_view text, const std::string& source) {
   while (const std::optional<std::string_view> line = reader.Next()) {
     const auto [name, value] = reader.Setting(*line);
     const auto setting = settings.find(name);
-    if (setting == settings.end()) reader.Fail("a shot has no " + Quoted(name));
+    if (setting == settings.end())
+      reader.Fail(ui::TranslateLater("Shot", "a shot has no %1"), {Quoted(name)});
     if (const auto before = seen.find(name); before != seen.end())
-      reader.Fail(Quoted(name) + " is given twice (first on line " +
-                  std::to_string(before->second) + ")");
+      reader.Fail(ui::TranslateLater("Shot", "%1 is given twice (first on line %2)"),
+                  {Quoted(name), std::to_string(before->second)});
     setting->second(name, value);
     seen.emplace(std::string(name), reader.Line());
   }
   for (const auto& [name, set] : settings)
-    if (!seen.contains(name)) reader.Fail(Quoted(name) + " is missing");
+    if (!seen.contains(name))
+      reader.Fail(ui::TranslateLater("Shot", "%1 is missing"), {Quoted(name)});
   return shot;
 }
 
@@ -329,54 +359,57 @@ std::string TakeText(const TTake& take) {
 
 TTake ReadTake(std::string_view text, const std::string& source) {
   if (text.size() > MaxTakeBytes)
-    throw EShotError(source + ": larger than a take can be (" +
-                     std::to_string(MaxTakeBytes / 1024 / 1024) + " MiB).");
+    throw EShotError(source + ": " +
+                     ui::Substitute(ui::Translate("Shot", "larger than a take can be (%1 MiB)."),
+                                    {std::to_string(MaxTakeBytes / 1024 / 1024)}));
   TLineReader reader(text, source);
-  reader.ReadFormatLine(TakeFormat, TakeVersion, "a take", ShotFormat, "a shot");
+  reader.ReadFormatLine(TakeFormat, TakeVersion, ShotFormat, false);
   TTake take;
   bool ended = false;
   while (const std::optional<std::string_view> line = reader.Next()) {
     const auto [name, value] = reader.Setting(*line);
-    if (ended) reader.Fail("a line after the take's end");
+    if (ended) reader.Fail(ui::TranslateLater("Shot", "a line after the take's end"));
     if (name == "end") {
       if (reader.Whole(name, value, 0, 1L << 40) != static_cast<long>(take.size()))
-        reader.Fail("the take ends after " + std::to_string(take.size()) + " frames, not " +
-                    Quoted(value));
+        reader.Fail(ui::TranslateLater("Shot", "the take ends after %1 frames, not %2"),
+                    {std::to_string(take.size()), Quoted(value)});
       ended = true;
       continue;
     }
-    if (name != "frame") reader.Fail("a take has no " + Quoted(name));
+    if (name != "frame")
+      reader.Fail(ui::TranslateLater("Shot", "a take has no %1"), {Quoted(name)});
     const std::vector<std::string_view> words = Words(value);
     constexpr size_t Count = 17;
     if (words.size() != Count)
-      reader.Fail("a frame has " + std::to_string(Count) + " values, not " +
-                  std::to_string(words.size()));
+      reader.Fail(ui::TranslateLater("Shot", "a frame has %1 values, not %2"),
+                  {std::to_string(Count), std::to_string(words.size())});
     TTakeFrame frame;
     TShotPose& p = frame.Pose;
     frame.Clock = reader.Number<double>("clock", words[0], 0, MaxShotTime);
     if (!take.empty() && frame.Clock <= take.back().Clock)
-      reader.Fail("the frame's clock goes back (" + std::string(words[0]) + " after " +
-                  ExactNumber(take.back().Clock) + ")");
+      reader.Fail(ui::TranslateLater("Shot", "the frame's clock goes back (%1 after %2)"),
+                  {words[0], ExactNumber(take.back().Clock)});
     p.Time = reader.Number<double>("time", words[1], -MaxShotTime, MaxShotTime);
     p.Distance = reader.Number<float>("distance", words[2], MinShotDistance, MaxShotDistance);
     p.Turn = reader.Turn("turn", reader.TurnNumbers("turn", std::span(words).subspan(3, 4)));
     p.Body = static_cast<int>(reader.Whole("body", words[7], 1, BodyCount));
     if (words[8].size() != ShownLetters.size())
-      reader.Fail("\"shown\" is not five letters (" + Quoted(words[8]) + ")");
+      reader.Fail(ui::TranslateLater("Shot", "\"shown\" is not five letters (%1)"),
+                  {Quoted(words[8])});
     bool* flags[] = {&p.Shown.Name, &p.Shown.Info, &p.Shown.Panel, &p.Shown.Orbits,
                      &p.Shown.SkyNames};
     for (size_t i = 0; i < ShownLetters.size(); ++i) {
       if (words[8][i] != ShownLetters[i] && words[8][i] != '-')
-        reader.Fail("\"shown\" is not of the letters " + std::string(ShownLetters) + " and - (" +
-                    Quoted(words[8]) + ")");
+        reader.Fail(ui::TranslateLater("Shot", "\"shown\" is not of the letters %1 and - (%2)"),
+                    {ShownLetters, Quoted(words[8])});
       *flags[i] = words[8][i] == ShownLetters[i];
     }
     for (size_t i = 0; i < p.Angles.size(); ++i)
       p.Angles[i] = reader.Number<float>("angle", words[9 + i], -MaxAngle, MaxAngle);
     take.push_back(frame);
   }
-  if (!ended) reader.Fail("the take is cut short: no \"end\" line");
-  if (take.empty()) reader.Fail("the take has no frame");
+  if (!ended) reader.Fail(ui::TranslateLater("Shot", "the take is cut short: no \"end\" line"));
+  if (take.empty()) reader.Fail(ui::TranslateLater("Shot", "the take has no frame"));
   return take;
 }
 
@@ -386,20 +419,30 @@ std::string ReadShotFileText(const std::string& path, std::size_t limit) {
   // Only a plain file: a pipe or a device would be read for ever.
   if (!std::filesystem::is_regular_file(file, error))
     throw EShotError(path + ": " +
-                     (std::filesystem::exists(file, error) ? "not a file" : "no such file") + ".");
+                     (std::filesystem::exists(file, error)
+                          ? Said(ui::TranslateLater("Shot", "not a file."))
+                          : Said(ui::TranslateLater("Shot", "no such file."))));
   const auto size = std::filesystem::file_size(file, error);
-  if (error) throw EShotError(path + ": cannot be read: " + error.message() + ".");
+  if (error)
+    throw EShotError(path + ": " +
+                     Said(ui::TranslateLater("Shot", "cannot be read: %1."), {error.message()}));
   if (size > limit)
-    throw EShotError(path + ": larger than it can be (" + std::to_string(size) +
-                     " bytes, at most " + std::to_string(limit) + ").");
+    throw EShotError(
+        path + ": " +
+        Said(ui::TranslateLater("Shot", "larger than it can be (%1 bytes, at most %2)."),
+             {std::to_string(size), std::to_string(limit)}));
   std::ifstream in(file, std::ios::binary);
   // As large as the file says it is, and a byte more to tell a file that grew meanwhile.
   std::string text(static_cast<size_t>(size) + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || (!in.eof() && in.fail()))
-    throw EShotError(path + ": cannot be read: " + std::strerror(errno) + ".");
+    throw EShotError(
+        path + ": " +
+        Said(ui::TranslateLater("Shot", "cannot be read: %1."), {std::strerror(errno)}));
   text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > size) throw EShotError(path + ": it changed while it was read.");
+  if (text.size() > size)
+    throw EShotError(path + ": " +
+                     Said(ui::TranslateLater("Shot", "it changed while it was read.")));
   return text;
 }
 
@@ -409,7 +452,7 @@ void SaveShotFileText(const std::string& path, const std::string& text) {
     std::ofstream out(std::filesystem::u8path(pending.Path()), std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
-    if (!out) throw ui::EFileSystemError("Cannot write \"" + path + "\": " + std::strerror(errno));
+    if (!out) throw ui::CannotWrite(path, std::strerror(errno));
   }
   pending.Commit();
 }

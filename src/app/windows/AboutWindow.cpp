@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "assets/EmbeddedAssets.h"
+#include "ui/basics/Translations.h"
 #include "ui/files/PngDecoder.h"
 #include "ui/services/WebBrowser.h"
 #include "ui/window/WindowService.h"
@@ -17,7 +18,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::BuildStoredTree() {
-  SetCaption("About");
+  SetCaption(ui::Translate("AboutWindow", "About"));
   SetClientSize(515, 265);
   // Lighter blue at the top, almost black at the bottom.
   ui::TFill fill;
@@ -40,7 +41,8 @@ void TForm1::BuildStoredTree() {
       !picture.IsEmpty())
     Image1->SetBitmap(std::make_shared<const ui::TBitmap>(std::move(picture)));
 
-  Label1 = AddLabel("Label1", {264, 32}, 249, 41, "Moons of Orvane", 26, 0xFFADC5E7);
+  Label1 = AddLabel("Label1", {264, 32}, 249, 41, ui::Translate("MainWindow", "Moons of Orvane"),
+                    26, 0xFFADC5E7);
   ShadowEffect1 = new ui::TShadowEffect;
   ShadowEffect1->SetName("ShadowEffect1");
   Label1->AddChild(ShadowEffect1);
@@ -61,7 +63,7 @@ void TForm1::BuildStoredTree() {
   SpeedButton1->SetName("SpeedButton1");
   AddChild(SpeedButton1);
   SpeedButton1->SetBounds(217, 194, 80, 33);
-  SpeedButton1->SetText("OK");
+  SpeedButton1->SetText(ui::Translate("AboutWindow", "OK"));
   ui::TTextSettings settings = SpeedButton1->TextSettings();
   settings.Font.Size = 16;
   settings.FontColor = 0xFFB8B7B7;
@@ -82,7 +84,7 @@ void TForm1::BuildStoredTree() {
 }
 
 ui::TLabel* TForm1::AddLabel(const char* name, ui::TPointF position, float width, float height,
-                             const char* text, float size, ui::TAlphaColor color) {
+                             const std::string& text, float size, ui::TAlphaColor color) {
   auto* label = new ui::TLabel;
   label->SetName(name);
   AddChild(label);

@@ -42,7 +42,7 @@ class TForm1 : public ui::TFormBase {
 
  private:
   ui::TLabel* AddLabel(const char* name, ui::TPointF position, float width, float height,
-                       const char* text, float size, ui::TAlphaColor color);
+                       const std::string& text, float size, ui::TAlphaColor color);
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@
 #include "app/windows/KeyHelp.h"
 #include "app/windows/PictureFolder.h"
 #include "scene/math/Interpolation.h"
+#include "ui/basics/Translations.h"
 
 namespace app {
 
@@ -41,7 +42,7 @@ TForm2::TForm2() {
 TForm2::~TForm2() = default;
 
 void TForm2::BuildStoredTree() {
-  SetCaption("Moons of Orvane");
+  SetCaption(ui::Translate("MainWindow", "Moons of Orvane"));
   SetClientSize(1332, 829);
   SetFillColor(ui::claBlack);
   SetPlacement(ui::TWindowPlacement::ScreenCenter);
@@ -116,11 +117,11 @@ void TForm2::BuildKeyPanel() {
   };
   std::string keys, actions;
   for (const TKeyHelpRow& row : KeyHelpRows) {
-    keys += std::string(row.Keys) + "\n";
-    actions += std::string(row.Action) + "\n";
+    keys += ui::Translate("KeyHelp", row.Keys) + "\n";
+    actions += ui::Translate("KeyHelp", row.Action) + "\n";
   }
   addText("KeyPanelTitle", {0, 18, KeyPanelWidth, 50}, 20, ui::TTextAlign::Center,
-          "Keys and mouse");
+          ui::Translate("KeyHelp", "Keys and mouse"));
   addText("KeyPanelKeys", {24, 64, 214, KeyPanelHeight - 16}, 15, ui::TTextAlign::Trailing, keys);
   addText("KeyPanelActions", {238, 64, KeyPanelWidth - 24, KeyPanelHeight - 16}, 15,
           ui::TTextAlign::Leading, actions);
@@ -168,7 +169,7 @@ void TForm2::BuildPanel() {
     Panel1->AddChild(button);
     button->SetBounds(32, row.Y, 80, 26);
     button->SetTabOrder(row.TabOrder);
-    button->SetText(std::string(BodyName(row.Index)));
+    button->SetText(ShownBodyName(row.Index));
     ui::TTextSettings settings = button->TextSettings();
     settings.Font.Size = 14;
     button->SetTextSettings(settings);
@@ -191,19 +192,26 @@ void TForm2::BuildMenu() {
     bool checked;
     void (TForm2::*onClick)(scene::TSceneNode&);
   } items[] = {
-      {&TForm2::MenuItem1, "MenuItem1", "Auto-rotate", true, &TForm2::MenuItem1Click},
-      {&TForm2::MenuItem2, "MenuItem2", "Show names", true, &TForm2::MenuItem2Click},
-      {&TForm2::MenuItem3, "MenuItem3", "Show info", false, &TForm2::MenuItem3Click},
-      {&TForm2::MenuItem5, "MenuItem5", "Full screen", StartFullScreen, &TForm2::MenuItem5Click},
-      {&TForm2::MenuItem7, "MenuItem7", "Screenshot", false, &TForm2::MenuItem7Click},
-      {&TForm2::MenuItem6, "MenuItem6", "About", false, &TForm2::MenuItem6Click},
-      {&TForm2::MenuItem4, "MenuItem4", "Exit", false, &TForm2::MenuItem4Click},
+      {&TForm2::MenuItem1, "MenuItem1", ui::TranslateLater("MainWindow", "Auto-rotate"), true,
+       &TForm2::MenuItem1Click},
+      {&TForm2::MenuItem2, "MenuItem2", ui::TranslateLater("MainWindow", "Show names"), true,
+       &TForm2::MenuItem2Click},
+      {&TForm2::MenuItem3, "MenuItem3", ui::TranslateLater("MainWindow", "Show info"), false,
+       &TForm2::MenuItem3Click},
+      {&TForm2::MenuItem5, "MenuItem5", ui::TranslateLater("MainWindow", "Full screen"),
+       StartFullScreen, &TForm2::MenuItem5Click},
+      {&TForm2::MenuItem7, "MenuItem7", ui::TranslateLater("MainWindow", "Screenshot"), false,
+       &TForm2::MenuItem7Click},
+      {&TForm2::MenuItem6, "MenuItem6", ui::TranslateLater("MainWindow", "About"), false,
+       &TForm2::MenuItem6Click},
+      {&TForm2::MenuItem4, "MenuItem4", ui::TranslateLater("MainWindow", "Exit"), false,
+       &TForm2::MenuItem4Click},
   };
   for (const auto& row : items) {
     auto* item = new ui::TMenuItem;
     item->SetName(row.name);
     PopupMenu1->AddChild(item);
-    item->SetText(row.text);
+    item->SetText(ui::Translate("MainWindow", row.text));
     item->SetIsChecked(row.checked);
     item->OnClick = std::bind(row.onClick, this, _1);
     this->*row.item = item;
@@ -374,7 +382,7 @@ void TForm2::SelectBody(int index) {
   // it was, and the information alone changes.
   for (int i = 1; i <= BodyCount; ++i)
     if (i == index) {
-      Label1->SetText(std::string(BodyName(i)));
+      Label1->SetText(ShownBodyName(i));
       FCurrentBody = i;
     }
   if (index >= 0 && index < static_cast<int>(FBodyInfo.size()))
@@ -581,7 +589,7 @@ void TForm2::FormCreate(scene::TSceneNode&) {
   Label1->SetVisible(true);
   // The moons' rotation centres are not stored: they turn about the planet's centre.
   SetMoonRotationCentres(*this);
-  Text1->SetText(BodyCaptions);
+  Text1->SetText(BodyCaptions());
   for (int i = 1; i <= BodyCount; ++i)
     FBodyInfo[static_cast<size_t>(i)] = BodyEntry(i);
   SelectBody(1);

@@ -71,7 +71,7 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     label->SetName("SkyName" + std::to_string(i));
     viewport.AddChild(label);
     StyleOverlayLabel(*label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
-    label->SetText(std::string(BodyName(i)));
+    label->SetText(ShownBodyName(i));
     label->SetHitTest(true);
     label->SetVisible(false);
     label->OnMouseDown = [this, i, label](scene::TSceneNode& sender, scene::TMouseButton button,
@@ -128,7 +128,10 @@ void TForm2::UpdateSkyNames() {
       sky.Y = (1 - clip.Y / clip.W) / 2 * static_cast<float>(pixelHeight) / scale;
       sky.Radius =
           radius(body) * projection.m22 * static_cast<float>(pixelHeight) / 2 / clip.W / scale;
-      sky.TextWidth = SkyNameFontSize * 0.62f * static_cast<float>(BodyName(i).size()) + 4;
+      const std::string shown = ShownBodyName(i);
+      const auto letters =
+          std::count_if(shown.begin(), shown.end(), [](char c) { return (c & 0xC0) != 0x80; });
+      sky.TextWidth = SkyNameFontSize * 0.62f * static_cast<float>(letters) + 4;
       bodies.push_back(sky);
     }
     names = PlaceSkyNames(bodies, Viewport3D1->Width(), Viewport3D1->Height());

@@ -12,6 +12,7 @@
 #include "app/windows/MainWindow.h"
 #include "app/windows/PictureFolder.h"
 #include "scene/animation/Animator.h"
+#include "ui/basics/Translations.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/services/Clipboard.h"
 
@@ -33,7 +34,7 @@ float TurnAboutAxis(const scene::TQuaternion3D& q) {
 }
 
 std::string ShotFilter() {
-  return "Shot|*." + std::string(ShotExtension);
+  return ui::Translate("MainWindow", "Shot") + "|*." + std::string(ShotExtension);
 }
 
 // "Take 2026-12-13 08-15-30": the local date and time, as a file name takes them.
@@ -125,14 +126,14 @@ void TForm2::BuildShotDialogs() {
   ShotSaveDialog = new ui::TSaveDialog;
   ShotSaveDialog->SetName("ShotSaveDialog");
   AddChild(ShotSaveDialog);
-  ShotSaveDialog->SetTitle("Save the view as a shot");
+  ShotSaveDialog->SetTitle(ui::Translate("MainWindow", "Save the view as a shot"));
   ShotSaveDialog->SetDefaultExt(std::string(ShotExtension));
   ShotSaveDialog->SetFilter(ShotFilter());
   ShotOpenDialog = new ui::TOpenDialog;
   ShotOpenDialog->SetName("ShotOpenDialog");
   AddChild(ShotOpenDialog);
-  ShotOpenDialog->SetTitle("Open a shot");
-  ShotOpenDialog->SetFilter(ShotFilter() + "|All files|*");
+  ShotOpenDialog->SetTitle(ui::Translate("MainWindow", "Open a shot"));
+  ShotOpenDialog->SetFilter(ShotFilter() + "|" + ui::Translate("MainWindow", "All files") + "|*");
   // A file dropped on the window is opened as a shot; of several, the first.
   OnDropFiles = [this](scene::TSceneNode&, const std::vector<std::string>& files) {
     if (!files.empty()) OpenShotFile(files.front());
@@ -165,7 +166,7 @@ bool TForm2::ShotKey(ui::TKeyCode key, scene::TShiftState shift) {
       return true;
     case 'V':
       if (auto* clipboard = scene::TService<ui::IClipboard>::Get())
-        OpenShotText(clipboard->Text(), "the clipboard");
+        OpenShotText(clipboard->Text(), ui::Translate("MainWindow", "the clipboard"));
       return true;
     case 'R':
       if (FTaking)
@@ -228,15 +229,18 @@ void TForm2::EndTake() {
     UpdateTimeReadout();
   };
   try {
-    if (!hasFolder) throw ui::EFileSystemError("There is no documents folder to save the take in");
+    if (!hasFolder)
+      throw ui::EFileSystemError(
+          ui::Translate("MainWindow", "There is no documents folder to save the take in"));
     SaveShotFileText(path, text);
   } catch (...) {
-    FTakeNote = "The take could not be saved";
+    FTakeNote = ui::Translate("MainWindow", "The take could not be saved");
     hold();
     throw;
   }
   FLastTakeFile = path;
-  FTakeNote = "Take saved: " + path.substr(folder.size());
+  FTakeNote =
+      ui::Substitute(ui::Translate("MainWindow", "Take saved: %1"), {path.substr(folder.size())});
   hold();
 }
 
@@ -255,7 +259,9 @@ void TForm2::KeepTakeFrame() {
 }
 
 std::string TForm2::TakeReadout() const {
-  if (FTaking) return "Take " + DurationText(ClockNow() - FTakeStart);
+  if (FTaking)
+    return ui::Substitute(ui::Translate("MainWindow", "Take %1"),
+                          {DurationText(ClockNow() - FTakeStart)});
   return FTakeNote;
 }
 

@@ -44,4 +44,14 @@ std::optional<TImageContainer> ContainerForFile(std::string_view path) {
   return std::nullopt;
 }
 
+EFileSystemError CannotCreate(const std::string& path, const std::string& reason) {
+  return EFileSystemError(
+      Substitute(Translate("Files", "Cannot create \"%1\": %2"), {path, reason}));
+}
+
+EFileSystemError CannotWrite(const std::string& path, const std::string& reason) {
+  return EFileSystemError(
+      Substitute(Translate("Files", "Cannot write \"%1\": %2"), {path, reason}));
+}
+
 }  // namespace ui

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/basics/Translations.h"
+
 namespace ui {
 
 enum class TImageContainer { Bmp, Jpeg, Png, Gif, Tiff };
@@ -40,7 +42,7 @@ struct TBitmapCodecSaveParams {
 // A save that could not be done: no codec for the name, or the encoder failed part-way.
 class EBitmapSavingFailed : public std::runtime_error {
  public:
-  EBitmapSavingFailed() : std::runtime_error("Saving bitmap failed.") {}
+  EBitmapSavingFailed() : std::runtime_error(Translate("Files", "Saving bitmap failed.")) {}
 };
 
 // The file system refused the file (a folder that is missing or cannot be written, a name too
@@ -49,5 +51,9 @@ class EFileSystemError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// 'Cannot create "PATH": REASON' and 'Cannot write "PATH": REASON', in the desktop's language.
+EFileSystemError CannotCreate(const std::string& path, const std::string& reason);
+EFileSystemError CannotWrite(const std::string& path, const std::string& reason);
 
 }  // namespace ui

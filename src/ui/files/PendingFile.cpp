@@ -15,8 +15,10 @@ namespace ui {
 
 namespace {
 
-ui::EFileSystemError SystemError(const char* doing, const std::string& path) {
-  return ui::EFileSystemError(std::string(doing) + " \"" + path + "\": " + std::strerror(errno));
+// Creating or writing `path` failed: the error with the system's reason.
+ui::EFileSystemError SystemError(bool creating, const std::string& path) {
+  return creating ? ui::CannotCreate(path, std::strerror(errno))
+                  : ui::CannotWrite(path, std::strerror(errno));
 }
 
 // "dir/.name.XXXXXX" for "dir/name": a template for mkstemp and mkdtemp.
@@ -41,7 +43,7 @@ bool Sync(const std::string& path) {
 TPendingFile::TPendingFile(std::string target) : FTarget(std::move(target)) {
   std::string name = HiddenTemplateBeside(FTarget);
   const int fd = mkstemp(name.data());
-  if (fd < 0) throw SystemError("Cannot create", FTarget);
+  if (fd < 0) throw SystemError(true, FTarget);
   close(fd);
   FPath = std::move(name);
 }
@@ -55,8 +57,8 @@ void TPendingFile::Commit() {
   const mode_t mask = umask(0);
   umask(mask);
   chmod(FPath.c_str(), 0666 & ~mask);
-  if (!Sync(FPath)) throw SystemError("Cannot write", FTarget);
-  if (std::rename(FPath.c_str(), FTarget.c_str()) != 0) throw SystemError("Cannot write", FTarget);
+  if (!Sync(FPath)) throw SystemError(false, FTarget);
+  if (std::rename(FPath.c_str(), FTarget.c_str()) != 0) throw SystemError(false, FTarget);
   FCommitted = true;
 }
 
@@ -65,7 +67,7 @@ TPendingFolder::TPendingFolder(const std::string& targetPattern) {
   // The pattern's '%' stays out of the folder's name.
   for (char& c : name)
     if (c == '%') c = '_';
-  if (!mkdtemp(name.data())) throw SystemError("Cannot create", targetPattern);
+  if (!mkdtemp(name.data())) throw SystemError(true, targetPattern);
   FPath = std::move(name);
 }
 
@@ -84,10 +86,9 @@ std::string TPendingFolder::PathFor(const std::string& target) {
 
 void TPendingFolder::Commit() {
   for (const auto& [pending, target] : FFiles)
-    if (!Sync(pending)) throw SystemError("Cannot write", target);
+    if (!Sync(pending)) throw SystemError(false, target);
   for (const auto& [pending, target] : FFiles)
-    if (std::rename(pending.c_str(), target.c_str()) != 0)
-      throw SystemError("Cannot write", target);
+    if (std::rename(pending.c_str(), target.c_str()) != 0) throw SystemError(false, target);
   FFiles.clear();
 }
 

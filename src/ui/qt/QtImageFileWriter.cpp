@@ -104,14 +104,14 @@ void TQtImageFileWriter::Write(const scene::TTextureImage& picture, TImageContai
   QSaveFile file(QString::fromStdString(path));
   // The system's reason: Qt's text for it, or, where Qt kept none (a refused write), the
   // system's own text for the failed call's error number.
-  const auto refused = [&](const char* doing) {
+  const auto refused = [&](bool creating) {
     const int number = errno;
     std::string reason = file.errorString().toStdString();
     if (number != 0 && (reason.empty() || reason == "Unknown error"))
       reason = std::strerror(number);
-    return EFileSystemError(std::string(doing) + " \"" + path + "\": " + reason);
+    return creating ? CannotCreate(path, reason) : CannotWrite(path, reason);
   };
-  if (!file.open(QIODevice::WriteOnly)) throw refused("Cannot create");
+  if (!file.open(QIODevice::WriteOnly)) throw refused(true);
   // Encoded in memory first: the encoders need not notice a failing disk, the write below does.
   QBuffer encoded;
   encoded.open(QIODevice::WriteOnly);
@@ -127,8 +127,8 @@ void TQtImageFileWriter::Write(const scene::TTextureImage& picture, TImageContai
   if (!written) throw EBitmapSavingFailed();
   const QByteArray& bytes = encoded.data();
   errno = 0;
-  if (file.write(bytes) != bytes.size() || !file.flush()) throw refused("Cannot write");
-  if (!file.commit()) throw refused("Cannot write");
+  if (file.write(bytes) != bytes.size() || !file.flush()) throw refused(false);
+  if (!file.commit()) throw refused(false);
 }
 
 }  // namespace ui::qt

@@ -11,6 +11,7 @@
 
 #include "ui/qt/FormWindow.h"
 #include "ui/qt/OverlayFont.h"
+#include "ui/qt/QtTranslations.h"
 #include "ui/services/ErrorMessage.h"
 #include "ui/services/ErrorReport.h"
 
@@ -48,7 +49,7 @@ bool TQtShell::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     ReportError(QString::fromStdString(ErrorBoxText(error)));
   } catch (...) {
-    ReportError(QStringLiteral("Unknown error."));
+    ReportError(TranslatedText("Shell", "Unknown error."));
   }
   return false;
 }
@@ -56,7 +57,8 @@ bool TQtShell::notify(QObject* receiver, QEvent* event) {
 QString TQtShell::GraphicsShortfall() const {
   QOpenGLContext* context = QOpenGLContext::globalShareContext();
   if (!context || !context->isValid())
-    return QStringLiteral(
+    return TranslatedText(
+        "Shell",
         "Moons of Orvane needs OpenGL 3.3 to draw its 3D view, but no OpenGL context could be "
         "made on this display.\n\nInstall the graphics driver of this machine (on Debian, "
         "the package libgl1-mesa-dri for Mesa's drivers) and start the program again.");
@@ -65,13 +67,14 @@ QString TQtShell::GraphicsShortfall() const {
   QOffscreenSurface surface;
   surface.setFormat(format);
   surface.create();
-  QString renderer = QStringLiteral("this machine's OpenGL driver");
+  QString renderer = TranslatedText("Shell", "this machine's OpenGL driver");
   if (context->makeCurrent(&surface)) {
     if (const auto* name = context->functions()->glGetString(GL_RENDERER))
       renderer = QString::fromLatin1(reinterpret_cast<const char*>(name));
     context->doneCurrent();
   }
-  return QStringLiteral(
+  return TranslatedText(
+             "Shell",
              "Moons of Orvane needs OpenGL 3.3 to draw its 3D view, but %1 offers OpenGL %2.%3 "
              "only.\n\nA newer graphics driver, or Mesa's software renderer (package "
              "libgl1-mesa-dri), gives OpenGL 3.3.")

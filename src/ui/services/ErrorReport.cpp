@@ -3,6 +3,7 @@
 #include <iostream>
 #include <utility>
 
+#include "ui/basics/Translations.h"
 #include "ui/services/ErrorMessage.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ void ReportHandlerError(std::exception_ptr error) {
   } catch (const std::exception& e) {
     text = ErrorBoxText(e);
   } catch (...) {
-    text = "Unknown error.";
+    text = Translate("Shell", "Unknown error.");
   }
   if (Reporter())
     Reporter()(text);
