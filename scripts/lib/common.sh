@@ -18,6 +18,9 @@ ORVANE_BUILD_PACKAGES=(
   libavcodec-dev libavformat-dev libswscale-dev libavutil-dev
   # fonts (the program carries Open Sans, taken from here when it is built)
   fonts-dejavu-core fonts-open-sans
+  # translations: Qt's lupdate and lrelease with their CMake functions (the program's own texts),
+  # and Qt's translations of its own words (the file dialog's, the message boxes' buttons)
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 # What scripts/run needs besides, on a machine without a display: a virtual screen, the window
 # looked for and the screen captured.
