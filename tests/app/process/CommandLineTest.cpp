@@ -3,6 +3,7 @@
 #include "app/process/CommandLine.h"
 #include "app/stored/ShotMotion.h"
 #include "app/windows/KeyHelp.h"
+#include "ui/qt/QtTranslations.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,32 @@ TEST(CommandLine, HelpTheManualPageAndTheReadmeListEveryKey) {
       EXPECT_TRUE(Contains(readme, key)) << "README lacks " << key;
     }
   }
+}
+
+// In another language the whole help is in it, Qt's parser's own words too, and so are the
+// messages of a misused command line.
+TEST(CommandLine, HelpAndMessagesComeInTheDesktopsLanguage) {
+  ui::qt::TQtTranslations german(QStringList{QStringLiteral("de")});
+  scene::TServiceInstallation<ui::ITranslations> installed(german);
+  const std::string help = ReadCommandLine(Arguments({"--help"})).Out;
+  for (const char* english : {"Usage:", "[options]", "Options:", "Displays", "Keys and mouse",
+                              "Open in a framed", "<file>"})
+    EXPECT_FALSE(Contains(help, english)) << english << " in\n" << help;
+  EXPECT_TRUE(Contains(help, german.Find("KeyHelp", "Keys and mouse:"))) << help;
+  for (const TKeyHelpRow& row : KeyHelpRows)
+    EXPECT_TRUE(Contains(help, german.Find("KeyHelp", row.Action))) << row.Action;
+  const TCommandLine unknown = ReadCommandLine(Arguments({"--bogus"}));
+  EXPECT_EQ(unknown.ExitCode, 2);
+  EXPECT_TRUE(Contains(
+      unknown.Err,
+      "orvane: " + ui::Substitute(german.Find("CommandLine", "Unknown option '%1'."), {"bogus"}) +
+          "\n"))
+      << unknown.Err;
+  const TCommandLine misused = ReadCommandLine(Arguments({"--at", "5"}));
+  EXPECT_TRUE(Contains(
+      misused.Err,
+      german.Find("CommandLine", "--at goes with --screenshot (a recording starts at --from).")))
+      << misused.Err;
 }
 
 TEST(CommandLine, ScreenshotTakesAFileWithASizeAndAMoment) {
