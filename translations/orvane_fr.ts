@@ -5,963 +5,968 @@
     <name>AboutWindow</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>Body</name>
     <message>
         <source>Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane</translation>
     </message>
     <message>
         <source>Mimas</source>
-        <translation type="unfinished"></translation>
+        <translation>Mimas</translation>
     </message>
     <message>
         <source>Enceladus</source>
-        <translation type="unfinished"></translation>
+        <translation>Encelade</translation>
     </message>
     <message>
         <source>Tethys</source>
-        <translation type="unfinished"></translation>
+        <translation>Téthys</translation>
     </message>
     <message>
         <source>Dione</source>
-        <translation type="unfinished"></translation>
+        <translation>Dioné</translation>
     </message>
     <message>
         <source>Rhea</source>
-        <translation type="unfinished"></translation>
+        <translation>Rhéa</translation>
     </message>
     <message>
         <source>Titan</source>
-        <translation type="unfinished"></translation>
+        <translation>Titan</translation>
     </message>
     <message>
         <source>Iapetus</source>
-        <translation type="unfinished"></translation>
+        <translation>Japet</translation>
     </message>
 </context>
 <context>
     <name>BodyCatalogue</name>
     <message>
         <source>%1 kg</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kg</translation>
     </message>
     <message>
         <source>%1 km³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km³</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 km</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 g/cm³</translation>
     </message>
     <message>
         <source>%1 m/s²</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 m/s²</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>%1°</source>
-        <translation type="unfinished"></translation>
+        <translation>%1°</translation>
     </message>
     <message>
         <source>%1 kPa</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kPa</translation>
     </message>
     <message>
         <source>Synchronous</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchrone</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulle</translation>
     </message>
     <message>
         <source>Moon of Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Lune d&apos;Orvane</translation>
     </message>
     <message>
         <source>10h 33m</source>
-        <translation type="unfinished"></translation>
+        <translation>10 h 33 min</translation>
     </message>
     <message>
         <source>%1 million km</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 millions de km</translation>
     </message>
     <message>
         <source>%1 moons</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lunes</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Traces</translation>
     </message>
     <message>
         <source>Mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse :</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume :</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamètre :</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse volumique :</translation>
     </message>
     <message>
         <source>Surface Gravity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravité en surface :</translation>
     </message>
     <message>
         <source>Rotation Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période de rotation :</translation>
     </message>
     <message>
         <source>Semi-major Axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-grand axe :</translation>
     </message>
     <message>
         <source>Orbital Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>Période orbitale :</translation>
     </message>
     <message>
         <source>Axial Tilt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison de l&apos;axe :</translation>
     </message>
     <message>
         <source>Surface Pressure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression en surface :</translation>
     </message>
     <message>
         <source>Other:</source>
-        <translation type="unfinished"></translation>
+        <translation>Divers :</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : %1</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide sur les options de la ligne de commande.</translation>
     </message>
     <message>
         <source>Displays help including Qt specific options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide, y compris les options propres à Qt.</translation>
     </message>
     <message>
         <source>Displays version information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations de version.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options inconnues : %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur manquante après &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur inattendue après &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Moons of Orvane: a ringed planet and seven of its moons in 3D.
 Opens full screen; right-click for the menu, Exit ends the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes d&apos;Orvane : une planète à anneaux et sept de ses lunes en 3D.
+S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; ferme le programme.</translation>
     </message>
     <message>
         <source>Open in a framed 1332 x 829 window instead of full screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans une fenêtre (avec bordure) de 1332 x 829 plutôt qu&apos;en plein écran.</translation>
     </message>
     <message>
         <source>Open on this monitor: its name as xrandr gives it (HDMI-1) or its number (0 is the first).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir sur cet écran : son nom tel que le donne xrandr (HDMI-1) ou son numéro (0 pour le premier).</translation>
     </message>
     <message>
         <source>name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom</translation>
     </message>
     <message>
         <source>Save a picture of the view, as the menu&apos;s Screenshot does, without a window, and end. The file&apos;s extension chooses the format: jpg, bmp, png, tif or gif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une image de la vue, comme l&apos;entrée &quot;Capture d&apos;écran&quot; du menu, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format : jpg, bmp, png, tif ou gif.</translation>
     </message>
     <message>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier</translation>
     </message>
     <message>
         <source>The screenshot&apos;s or the recording&apos;s size in pixels (default 1920x1080).</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la capture d&apos;écran ou de l&apos;enregistrement, en pixels (par défaut 1920x1080).</translation>
     </message>
     <message>
         <source>The moment of the screenshot in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation type="unfinished"></translation>
+        <translation>Instant de la capture d&apos;écran, en secondes après le début (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondes</translation>
     </message>
     <message>
         <source>Record a time-lapse of the view without a window, and end. The file&apos;s extension chooses the format: mp4 (H.264), webm (VP9), gif (animated), or numbered pictures for a name with a %d field (frames-%04d.png). Needs --seconds, or --take.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vue en accéléré, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format : mp4 (H.264), webm (VP9), gif (animé), ou des images numérotées pour un nom contenant un champ %d (frames-%04d.png). Nécessite --seconds ou --take.</translation>
     </message>
     <message>
         <source>The recording&apos;s length in seconds of clip (at most %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;enregistrement, en secondes de vidéo (au plus %1).</translation>
     </message>
     <message>
         <source>The recording&apos;s frames a second, 1 to %1 (default 30).</source>
-        <translation type="unfinished"></translation>
+        <translation>Images par seconde de l&apos;enregistrement, de 1 à %1 (par défaut 30).</translation>
     </message>
     <message>
         <source>The recording&apos;s first moment in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier instant de l&apos;enregistrement, en secondes après le début (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondes de la scène montrées par seconde d&apos;enregistrement, de -%1 à %1 sauf 0 (par défaut 1 ; 10 donne un accéléré x10, -10 le même à rebours).</translation>
     </message>
     <message>
         <source>The screenshot or recording shows the moons&apos; orbits (as O in the window).</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture d&apos;écran ou l&apos;enregistrement montre les orbites des lunes (comme O dans la fenêtre).</translation>
     </message>
     <message>
         <source>The screenshot or recording names the bodies beside them (as N in the window).</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture d&apos;écran ou l&apos;enregistrement affiche le nom des astres à côté d&apos;eux (comme N dans la fenêtre).</translation>
     </message>
     <message>
         <source>A view kept as a shot (Ctrl+B or Ctrl+C in the window): the window&apos;s glide ends at it; --screenshot draws it; --record starts from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vue conservée comme plan (Ctrl+B ou Ctrl+C dans la fenêtre) : l&apos;approche de la caméra s&apos;y achève dans la fenêtre ; --screenshot la dessine ; --record part d&apos;elle.</translation>
     </message>
     <message>
         <source>With --record --shot: the shot the camera moves to over the clip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --record --shot : le plan vers lequel la caméra se déplace au cours de la vidéo.</translation>
     </message>
     <message>
         <source>With --record: render a take (Ctrl+R in the window) from its first frame to its last.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --record : faire le rendu d&apos;une prise (Ctrl+R dans la fenêtre), de sa première à sa dernière image.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--screenshot and --record go one at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot et --record s&apos;excluent mutuellement.</translation>
     </message>
     <message>
         <source>--size goes with --screenshot or --record.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size s&apos;utilise avec --screenshot ou --record.</translation>
     </message>
     <message>
         <source>--orbits and --names go with --screenshot or --record (in the window, O and N show them).</source>
-        <translation type="unfinished"></translation>
+        <translation>--orbits et --names s&apos;utilisent avec --screenshot ou --record (dans la fenêtre, O et N les affichent).</translation>
     </message>
     <message>
         <source>--at goes with --screenshot (a recording starts at --from).</source>
-        <translation type="unfinished"></translation>
+        <translation>--at s&apos;utilise avec --screenshot (un enregistrement commence à --from).</translation>
     </message>
     <message>
         <source>--seconds, --fps, --from, --speed, --to and --take go with --record.</source>
-        <translation type="unfinished"></translation>
+        <translation>--seconds, --fps, --from, --speed, --to et --take s&apos;utilisent avec --record.</translation>
     </message>
     <message>
         <source>--to goes with --shot: the clip moves from one shot to the other.</source>
-        <translation type="unfinished"></translation>
+        <translation>--to s&apos;utilise avec --shot : la vidéo passe d&apos;un plan à l&apos;autre.</translation>
     </message>
     <message>
         <source>--take goes without --shot, --seconds, --from and --speed: the take holds its views and its length.</source>
-        <translation type="unfinished"></translation>
+        <translation>--take s&apos;utilise sans --shot, --seconds, --from ni --speed : la prise contient ses vues et sa durée.</translation>
     </message>
     <message>
         <source>--orbits and --names go without --shot and --take: they say what is shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>--orbits et --names s&apos;utilisent sans --shot ni --take : le plan ou la prise indique ce qui est affiché.</translation>
     </message>
     <message>
         <source>--from goes without --shot: the shot holds the first moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>--from s&apos;utilise sans --shot : le plan contient le premier instant.</translation>
     </message>
     <message>
         <source>--screen goes with a window, not with --screenshot.</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen s&apos;utilise avec une fenêtre, pas avec --screenshot.</translation>
     </message>
     <message>
         <source>--screenshot needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot nécessite un nom de fichier.</translation>
     </message>
     <message>
         <source>--screen goes with a window, not with --record.</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen s&apos;utilise avec une fenêtre, pas avec --record.</translation>
     </message>
     <message>
         <source>--record needs a file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>--record nécessite un nom de fichier.</translation>
     </message>
     <message>
         <source>--record takes a .mp4, .webm or .gif file, or numbered pictures (frames-%04d.png), not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--record accepte un fichier .mp4, .webm ou .gif, ou des images numérotées (frames-%04d.png), pas &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>--record needs --seconds (or --take).</source>
-        <translation type="unfinished"></translation>
+        <translation>--record nécessite --seconds (ou --take).</translation>
     </message>
     <message>
         <source>--size takes WIDTHxHEIGHT in pixels, each 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--size attend WIDTHxHEIGHT (largeur x hauteur) en pixels, chacune de 1 à %1, pas &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>--%1 takes %2, not &apos;%3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 attend %2, pas &quot;%3&quot;.</translation>
     </message>
     <message>
         <source>seconds from 0 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de secondes de 0 à %1</translation>
     </message>
     <message>
         <source>seconds of clip above 0 and at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre de secondes de vidéo supérieur à 0 et d&apos;au plus %1</translation>
     </message>
     <message>
         <source>--fps takes whole frames a second from 1 to %1, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--fps attend un nombre entier d&apos;images par seconde de 1 à %1, pas &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>a factor from -%1 to %1 but not 0</source>
-        <translation type="unfinished"></translation>
+        <translation>un facteur de -%1 à %1, sauf 0</translation>
     </message>
     <message>
         <source>--speed takes a factor from -%1 to %1 but not 0, not &apos;%2&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>--speed attend un facteur de -%1 à %1, sauf 0, pas &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement remonterait avant le début : à --speed %1, sa dernière image montre %2 s. Faites-le commencer à --from %3 ou plus tard.</translation>
     </message>
     <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (.mp4) nécessite une largeur et une hauteur paires, pas %1x%2.</translation>
     </message>
     <message>
         <source>Qt&apos;s options, passed on to Qt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de Qt, transmises à Qt :</translation>
     </message>
 </context>
 <context>
     <name>Display</name>
     <message>
         <source>--screenshot FILE and --record FILE work without one.</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot FICHIER et --record FICHIER fonctionnent sans affichage.</translation>
     </message>
     <message>
         <source>no display is available (DISPLAY and WAYLAND_DISPLAY are not set).</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage disponible (les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies).</translation>
     </message>
     <message>
         <source>no display is available (DISPLAY is not set, and the platform asked for is X11&apos;s, xcb).</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage disponible (la variable DISPLAY n&apos;est pas définie, et la plateforme demandée est celle de X11, xcb).</translation>
     </message>
     <message>
         <source>DISPLAY and WAYLAND_DISPLAY are not set</source>
-        <translation type="unfinished"></translation>
+        <translation>les variables DISPLAY et WAYLAND_DISPLAY ne sont pas définies</translation>
     </message>
     <message>
         <source>the display cannot be opened (%1): its server does not answer, or does not let this user in.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage (%1) : son serveur ne répond pas, ou refuse l&apos;accès à cet utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>Saving bitmap failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement de l&apos;image.</translation>
     </message>
 </context>
 <context>
     <name>Headless</name>
     <message>
         <source>the recording</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;enregistrement</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de réaliser %1 : %2.</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2 draws at most %3 x %4 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de réaliser %1 : %2 ne dessine pas plus de %3 x %4 pixels.</translation>
     </message>
     <message>
         <source>the screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>la capture d&apos;écran</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>Keys and mouse:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches et souris :</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser</translation>
     </message>
     <message>
         <source>Swing the view</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter la vue</translation>
     </message>
     <message>
         <source>Arrow keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches fléchées</translation>
     </message>
     <message>
         <source>Wheel, pinch, + or -</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette, pincer, + ou -</translation>
     </message>
     <message>
         <source>Zoom in or out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant ou arrière</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Back to the start view</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la vue de départ</translation>
     </message>
     <message>
         <source>Click a body</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic sur un astre</translation>
     </message>
     <message>
         <source>Its name and data</source>
-        <translation type="unfinished"></translation>
+        <translation>Son nom et ses données</translation>
     </message>
     <message>
         <source>Double-click, Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-clic, Espace</translation>
     </message>
     <message>
         <source>Show or hide the side panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer le panneau</translation>
     </message>
     <message>
         <source>Tab, Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab, Entrée</translation>
     </message>
     <message>
         <source>The side panel&apos;s buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons du panneau latéral</translation>
     </message>
     <message>
         <source>Right-click, Shift+F10</source>
-        <translation type="unfinished"></translation>
+        <translation>Clic droit, Maj+F10</translation>
     </message>
     <message>
         <source>The menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Full screen on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran ou fenêtre</translation>
     </message>
     <message>
         <source>Escape</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap</translation>
     </message>
     <message>
         <source>Leave full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le plein écran</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save a screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une capture d&apos;écran</translation>
     </message>
     <message>
         <source>Ctrl+B</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+B</translation>
     </message>
     <message>
         <source>Save the view as a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vue comme plan</translation>
     </message>
     <message>
         <source>Ctrl+O, drop a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O, déposer un plan</translation>
     </message>
     <message>
         <source>Open a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un plan</translation>
     </message>
     <message>
         <source>Ctrl+C, Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C, Ctrl+V</translation>
     </message>
     <message>
         <source>Copy the shot, paste one</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le plan, en coller un</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Start or end a take</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer ou arrêter une prise</translation>
     </message>
     <message>
         <source>L, J</source>
-        <translation type="unfinished"></translation>
+        <translation>L, J</translation>
     </message>
     <message>
         <source>Time faster, slower</source>
-        <translation type="unfinished"></translation>
+        <translation>Accélérer, ralentir le temps</translation>
     </message>
     <message>
         <source>K</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Pause or resume time</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter ou relancer le temps</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour arrière</translation>
     </message>
     <message>
         <source>Time at its usual pace</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps à sa vitesse normale</translation>
     </message>
     <message>
         <source>Full stop, comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Point, virgule</translation>
     </message>
     <message>
         <source>A second on, back (paused)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancer, reculer d&apos;1 s (en pause)</translation>
     </message>
     <message>
         <source>O</source>
-        <translation type="unfinished"></translation>
+        <translation>O</translation>
     </message>
     <message>
         <source>Show or hide the orbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les orbites</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Show or hide names on the sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer les étiquettes</translation>
     </message>
     <message>
         <source>Page Down, Page Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Page suiv., Page préc.</translation>
     </message>
     <message>
         <source>Fly to the next, previous body</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller à l&apos;astre suivant, précédent</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Blank the screen (any key: back)</source>
-        <translation type="unfinished"></translation>
+        <translation>Écran noir (une touche : retour)</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>This list</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette liste</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches et souris</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Moons of Orvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes d&apos;Orvane</translation>
     </message>
     <message>
         <source>Auto-rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation automatique</translation>
     </message>
     <message>
         <source>Show names</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les noms</translation>
     </message>
     <message>
         <source>Show info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Screenshot</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture d&apos;écran</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>Save the view as a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la vue comme plan</translation>
     </message>
     <message>
         <source>Open a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un plan</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>le presse-papiers</translation>
     </message>
     <message>
         <source>There is no documents folder to save the take in</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de dossier Documents où enregistrer la prise</translation>
     </message>
     <message>
         <source>The take could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>La prise n&apos;a pas pu être enregistrée</translation>
     </message>
     <message>
         <source>Take saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise enregistrée : %1</translation>
     </message>
     <message>
         <source>Take %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prise %1</translation>
     </message>
 </context>
 <context>
     <name>Program</name>
     <message>
         <source>no monitor &apos;%1&apos;. The monitors are:</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun écran &quot;%1&quot;. Écrans disponibles :</translation>
     </message>
     <message>
         <source>(primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>(principal)</translation>
     </message>
 </context>
 <context>
     <name>Recording</name>
     <message>
         <source>frame %1 of %2 (%3%)</source>
-        <translation type="unfinished"></translation>
+        <translation>image %1 sur %2 (%3 %)</translation>
     </message>
     <message>
         <source>%1 frames/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 images/s</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>reste %1</translation>
     </message>
     <message>
         <source>completing the clip</source>
-        <translation type="unfinished"></translation>
+        <translation>finalisation de la vidéo</translation>
     </message>
     <message>
         <source>recording %1</source>
-        <translation type="unfinished"></translation>
+        <translation>enregistrement : %1</translation>
     </message>
     <message>
         <source>the recording cannot be made: its program, %1, is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de réaliser l&apos;enregistrement : son programme, %1, est introuvable.</translation>
     </message>
     <message>
         <source>the recording cannot be made: %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de réaliser l&apos;enregistrement : %1 : %2.</translation>
     </message>
     <message>
         <source>orvane-record: makes the recordings of orvane --record; run that instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>orvane-record: réalise les enregistrements de &quot;orvane --record&quot; ; lancez plutôt cette commande.</translation>
     </message>
     <message>
         <source>The recording was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;enregistrement a été interrompu.</translation>
     </message>
 </context>
 <context>
     <name>SceneTime</name>
     <message>
         <source>paused</source>
-        <translation type="unfinished"></translation>
+        <translation>en pause</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 j</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
     <name>Shell</name>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
     <message>
         <source>Moons of Orvane needs OpenGL 3.3 to draw its 3D view, but no OpenGL context could be made on this display.
 
 Install the graphics driver of this machine (on Debian, the package libgl1-mesa-dri for Mesa&apos;s drivers) and start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes d&apos;Orvane nécessite OpenGL 3.3 pour dessiner sa vue 3D, mais aucun contexte OpenGL n&apos;a pu être créé sur cet affichage.
+
+Installez le pilote graphique de cette machine (sous Debian, le paquet libgl1-mesa-dri pour les pilotes de Mesa), puis relancez le programme.</translation>
     </message>
     <message>
         <source>this machine&apos;s OpenGL driver</source>
-        <translation type="unfinished"></translation>
+        <translation>le pilote OpenGL de cette machine</translation>
     </message>
     <message>
         <source>Moons of Orvane needs OpenGL 3.3 to draw its 3D view, but %1 offers OpenGL %2.%3 only.
 
 A newer graphics driver, or Mesa&apos;s software renderer (package libgl1-mesa-dri), gives OpenGL 3.3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunes d&apos;Orvane nécessite OpenGL 3.3 pour dessiner sa vue 3D, mais %1 n&apos;offre qu&apos;OpenGL %2.%3.
+
+Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet libgl1-mesa-dri), fournit OpenGL 3.3.</translation>
     </message>
 </context>
 <context>
     <name>Shot</name>
     <message>
         <source>the line is longer than %1 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne dépasse %1 caractères</translation>
     </message>
     <message>
         <source>the line holds a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne contient un caractère NUL</translation>
     </message>
     <message>
         <source>empty: not a shot (its first line is &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : ce n&apos;est pas un plan (un plan commence par la ligne &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>empty: not a take (its first line is &quot;%1&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>vide : ce n&apos;est pas une prise (une prise commence par la ligne &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>this is a take, not a shot</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une prise, pas un plan</translation>
     </message>
     <message>
         <source>this is a shot, not a take</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un plan, pas une prise</translation>
     </message>
     <message>
         <source>not a shot: the first line is not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un plan : la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not a take: the first line is not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une prise : la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>an unknown version of the format: the first line is not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>version du format inconnue : la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>made by a later version of the program (format %1); this one reads format %2 and older</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier créé par une version plus récente du programme (format %1) ; celle-ci lit le format %2 et les précédents</translation>
     </message>
     <message>
         <source>not a &quot;name = value&quot; line: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas une ligne &quot;name = value&quot; : %1</translation>
     </message>
     <message>
         <source>%1 is out of range (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors limites (%2)</translation>
     </message>
     <message>
         <source>%1 is not a number (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre (%2)</translation>
     </message>
     <message>
         <source>%1 is not finite</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre fini</translation>
     </message>
     <message>
         <source>%1 is out of range: %2 is not within %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est hors limites : %2 n&apos;est pas compris entre %3 et %4</translation>
     </message>
     <message>
         <source>%1 takes %2 numbers, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend %2 nombres, pas %3</translation>
     </message>
     <message>
         <source>%1 is neither yes nor no (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne vaut ni &quot;yes&quot; ni &quot;no&quot; (%2)</translation>
     </message>
     <message>
         <source>%1 is not a whole number from %2 to %3 (%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nombre entier de %2 à %3 (%4)</translation>
     </message>
     <message>
         <source>%1 names no body of the scene (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne désigne aucun astre de la scène (%2)</translation>
     </message>
     <message>
         <source>%1 is not a pace the program runs at (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une des vitesses du programme (%2)</translation>
     </message>
     <message>
         <source>%1 is not of length 1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas de norme 1</translation>
     </message>
     <message>
         <source>larger than a shot can be (%1 KiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour un plan (au plus %1 Kio).</translation>
     </message>
     <message>
         <source>a shot has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un plan n&apos;a pas de %1</translation>
     </message>
     <message>
         <source>%1 is given twice (first on line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est donné deux fois (la première à la ligne %2)</translation>
     </message>
     <message>
         <source>%1 is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 manque</translation>
     </message>
     <message>
         <source>larger than a take can be (%1 MiB).</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux pour une prise (au plus %1 Mio).</translation>
     </message>
     <message>
         <source>a line after the take&apos;s end</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne après la fin de la prise</translation>
     </message>
     <message>
         <source>the take ends after %1 frames, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise se termine après %1 images, pas %2</translation>
     </message>
     <message>
         <source>a take has no %1</source>
-        <translation type="unfinished"></translation>
+        <translation>une prise n&apos;a pas de %1</translation>
     </message>
     <message>
         <source>a frame has %1 values, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>une image a %1 valeurs, pas %2</translation>
     </message>
     <message>
         <source>the frame&apos;s clock goes back (%1 after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;horloge de l&apos;image recule (%1 après %2)</translation>
     </message>
     <message>
         <source>&quot;shown&quot; is not five letters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;shown&quot; ne fait pas cinq lettres (%1)</translation>
     </message>
     <message>
         <source>&quot;shown&quot; is not of the letters %1 and - (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;shown&quot; ne doit contenir que les lettres %1 et - (%2)</translation>
     </message>
     <message>
         <source>the take is cut short: no &quot;end&quot; line</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise est tronquée : pas de ligne &quot;end&quot;</translation>
     </message>
     <message>
         <source>the take has no frame</source>
-        <translation type="unfinished"></translation>
+        <translation>la prise ne contient aucune image</translation>
     </message>
     <message>
         <source>not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier.</translation>
     </message>
     <message>
         <source>no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable.</translation>
     </message>
     <message>
         <source>cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible : %1.</translation>
     </message>
     <message>
         <source>larger than it can be (%1 bytes, at most %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>trop volumineux (%1 octets, au plus %2).</translation>
     </message>
     <message>
         <source>it changed while it was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a changé pendant sa lecture.</translation>
     </message>
 </context>
 </TS>
