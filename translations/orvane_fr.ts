@@ -51,27 +51,27 @@
     <name>BodyCatalogue</name>
     <message>
         <source>%1 kg</source>
-        <translation>%1 kg</translation>
+        <translation>%1&#xa0;kg</translation>
     </message>
     <message>
         <source>%1 km³</source>
-        <translation>%1 km³</translation>
+        <translation>%1&#xa0;km³</translation>
     </message>
     <message>
         <source>%1 km</source>
-        <translation>%1 km</translation>
+        <translation>%1&#xa0;km</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation>%1 g/cm³</translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 m/s²</source>
-        <translation>%1 m/s²</translation>
+        <translation>%1&#xa0;m/s²</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation>%1 j</translation>
+        <translation>%1&#xa0;j</translation>
     </message>
     <message>
         <source>%1°</source>
@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>%1 kPa</source>
-        <translation>%1 kPa</translation>
+        <translation>%1&#xa0;kPa</translation>
     </message>
     <message>
         <source>Synchronous</source>
@@ -95,15 +95,15 @@
     </message>
     <message>
         <source>10h 33m</source>
-        <translation>10 h 33 min</translation>
+        <translation>10&#xa0;h&#xa0;33&#xa0;min</translation>
     </message>
     <message>
         <source>%1 million km</source>
-        <translation>%1 millions de km</translation>
+        <translation>%1&#xa0;millions de km</translation>
     </message>
     <message>
         <source>%1 moons</source>
-        <translation>%1 lunes</translation>
+        <translation>%1&#xa0;lunes</translation>
     </message>
     <message>
         <source>Trace</source>
@@ -111,54 +111,54 @@
     </message>
     <message>
         <source>Mass:</source>
-        <translation>Masse :</translation>
+        <translation>Masse&#xa0;:</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation>Volume :</translation>
+        <translation>Volume&#xa0;:</translation>
     </message>
     <message>
         <source>Diameter:</source>
-        <translation>Diamètre :</translation>
+        <translation>Diamètre&#xa0;:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation>Masse volumique :</translation>
+        <translation>Masse volumique&#xa0;:</translation>
     </message>
     <message>
         <source>Surface Gravity:</source>
-        <translation>Gravité en surface :</translation>
+        <translation>Gravité en surface&#xa0;:</translation>
     </message>
     <message>
         <source>Rotation Period:</source>
-        <translation>Période de rotation :</translation>
+        <translation>Période de rotation&#xa0;:</translation>
     </message>
     <message>
         <source>Semi-major Axis:</source>
-        <translation>Demi-grand axe :</translation>
+        <translation>Demi-grand axe&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital Period:</source>
-        <translation>Période orbitale :</translation>
+        <translation>Période orbitale&#xa0;:</translation>
     </message>
     <message>
         <source>Axial Tilt:</source>
-        <translation>Inclinaison de l&apos;axe :</translation>
+        <translation>Inclinaison de l&apos;axe&#xa0;:</translation>
     </message>
     <message>
         <source>Surface Pressure:</source>
-        <translation>Pression en surface :</translation>
+        <translation>Pression en surface&#xa0;:</translation>
     </message>
     <message>
         <source>Other:</source>
-        <translation>Divers :</translation>
+        <translation>Divers&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1</source>
-        <translation>Utilisation : %1</translation>
+        <translation>Utilisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>[options]</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options :</translation>
+        <translation>Options&#xa0;:</translation>
     </message>
     <message>
         <source>Displays help on commandline options.</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation>Options inconnues : %1.</translation>
+        <translation>Options inconnues&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
@@ -199,8 +199,8 @@
     <message>
         <source>Moons of Orvane: a ringed planet and seven of its moons in 3D.
 Opens full screen; right-click for the menu, Exit ends the program.</source>
-        <translation>Lunes d&apos;Orvane : une planète à anneaux et sept de ses lunes en 3D.
-S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; ferme le programme.</translation>
+        <translation>Lunes d&apos;Orvane&#xa0;: une planète à anneaux et sept de ses lunes en 3D.
+S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot; ferme le programme.</translation>
     </message>
     <message>
         <source>Open in a framed 1332 x 829 window instead of full screen.</source>
@@ -208,7 +208,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Open on this monitor: its name as xrandr gives it (HDMI-1) or its number (0 is the first).</source>
-        <translation>Ouvrir sur cet écran : son nom tel que le donne xrandr (HDMI-1) ou son numéro (0 pour le premier).</translation>
+        <translation>Ouvrir sur cet écran&#xa0;: son nom tel que le donne xrandr (HDMI-1) ou son numéro (0 pour le premier).</translation>
     </message>
     <message>
         <source>name</source>
@@ -216,7 +216,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Save a picture of the view, as the menu&apos;s Screenshot does, without a window, and end. The file&apos;s extension chooses the format: jpg, bmp, png, tif or gif.</source>
-        <translation>Enregistrer une image de la vue, comme l&apos;entrée &quot;Capture d&apos;écran&quot; du menu, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format : jpg, bmp, png, tif ou gif.</translation>
+        <translation>Enregistrer une image de la vue, comme l&apos;entrée &quot;Capture d&apos;écran&quot; du menu, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format&#xa0;: jpg, bmp, png, tif ou gif.</translation>
     </message>
     <message>
         <source>file</source>
@@ -236,7 +236,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Record a time-lapse of the view without a window, and end. The file&apos;s extension chooses the format: mp4 (H.264), webm (VP9), gif (animated), or numbered pictures for a name with a %d field (frames-%04d.png). Needs --seconds, or --take.</source>
-        <translation>Enregistrer la vue en accéléré, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format : mp4 (H.264), webm (VP9), gif (animé), ou des images numérotées pour un nom contenant un champ %d (frames-%04d.png). Nécessite --seconds ou --take.</translation>
+        <translation>Enregistrer la vue en accéléré, sans fenêtre, puis quitter. L&apos;extension du fichier détermine le format&#xa0;: mp4 (H.264), webm (VP9), gif (animé), ou des images numérotées pour un nom contenant un champ %d (frames-%04d.png). Nécessite --seconds ou --take.</translation>
     </message>
     <message>
         <source>The recording&apos;s length in seconds of clip (at most %1).</source>
@@ -252,7 +252,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
-        <translation>Secondes de la scène montrées par seconde d&apos;enregistrement, de -%1 à %1 sauf 0 (par défaut 1 ; 10 donne un accéléré x10, -10 le même à rebours).</translation>
+        <translation>Secondes de la scène montrées par seconde d&apos;enregistrement, de -%1 à %1 sauf 0 (par défaut 1&#xa0;; 10 donne un accéléré x10, -10 le même à rebours).</translation>
     </message>
     <message>
         <source>The screenshot or recording shows the moons&apos; orbits (as O in the window).</source>
@@ -264,15 +264,15 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>A view kept as a shot (Ctrl+B or Ctrl+C in the window): the window&apos;s glide ends at it; --screenshot draws it; --record starts from it.</source>
-        <translation>Une vue conservée comme plan (Ctrl+B ou Ctrl+C dans la fenêtre) : l&apos;approche de la caméra s&apos;y achève dans la fenêtre ; --screenshot la dessine ; --record part d&apos;elle.</translation>
+        <translation>Une vue conservée comme plan (Ctrl+B ou Ctrl+C dans la fenêtre)&#xa0;: l&apos;approche de la caméra s&apos;y achève dans la fenêtre&#xa0;; --screenshot la dessine&#xa0;; --record part d&apos;elle.</translation>
     </message>
     <message>
         <source>With --record --shot: the shot the camera moves to over the clip.</source>
-        <translation>Avec --record --shot : le plan vers lequel la caméra se déplace au cours de la vidéo.</translation>
+        <translation>Avec --record --shot&#xa0;: le plan vers lequel la caméra se déplace au cours de la vidéo.</translation>
     </message>
     <message>
         <source>With --record: render a take (Ctrl+R in the window) from its first frame to its last.</source>
-        <translation>Avec --record : faire le rendu d&apos;une prise (Ctrl+R dans la fenêtre), de sa première à sa dernière image.</translation>
+        <translation>Avec --record&#xa0;: faire le rendu d&apos;une prise (Ctrl+R dans la fenêtre), de sa première à sa dernière image.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -300,19 +300,19 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>--to goes with --shot: the clip moves from one shot to the other.</source>
-        <translation>--to s&apos;utilise avec --shot : la vidéo passe d&apos;un plan à l&apos;autre.</translation>
+        <translation>--to s&apos;utilise avec --shot&#xa0;: la vidéo passe d&apos;un plan à l&apos;autre.</translation>
     </message>
     <message>
         <source>--take goes without --shot, --seconds, --from and --speed: the take holds its views and its length.</source>
-        <translation>--take s&apos;utilise sans --shot, --seconds, --from ni --speed : la prise contient ses vues et sa durée.</translation>
+        <translation>--take s&apos;utilise sans --shot, --seconds, --from ni --speed&#xa0;: la prise contient ses vues et sa durée.</translation>
     </message>
     <message>
         <source>--orbits and --names go without --shot and --take: they say what is shown.</source>
-        <translation>--orbits et --names s&apos;utilisent sans --shot ni --take : le plan ou la prise indique ce qui est affiché.</translation>
+        <translation>--orbits et --names s&apos;utilisent sans --shot ni --take&#xa0;: le plan ou la prise indique ce qui est affiché.</translation>
     </message>
     <message>
         <source>--from goes without --shot: the shot holds the first moment.</source>
-        <translation>--from s&apos;utilise sans --shot : le plan contient le premier instant.</translation>
+        <translation>--from s&apos;utilise sans --shot&#xa0;: le plan contient le premier instant.</translation>
     </message>
     <message>
         <source>--screen goes with a window, not with --screenshot.</source>
@@ -368,7 +368,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation>L&apos;enregistrement remonterait avant le début : à --speed %1, sa dernière image montre %2 s. Faites-le commencer à --from %3 ou plus tard.</translation>
+        <translation>L&apos;enregistrement remonterait avant le début&#xa0;: à --speed %1, sa dernière image montre %2&#xa0;s. Faites-le commencer à --from %3 ou plus tard.</translation>
     </message>
     <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
@@ -376,7 +376,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Qt&apos;s options, passed on to Qt:</source>
-        <translation>Options de Qt, transmises à Qt :</translation>
+        <translation>Options de Qt, transmises à Qt&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -399,18 +399,18 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>the display cannot be opened (%1): its server does not answer, or does not let this user in.</source>
-        <translation>impossible d&apos;ouvrir l&apos;affichage (%1) : son serveur ne répond pas, ou refuse l&apos;accès à cet utilisateur.</translation>
+        <translation>impossible d&apos;ouvrir l&apos;affichage (%1)&#xa0;: son serveur ne répond pas, ou refuse l&apos;accès à cet utilisateur.</translation>
     </message>
 </context>
 <context>
     <name>Files</name>
     <message>
         <source>Cannot create &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer &quot;%1&quot; : %2</translation>
+        <translation>Impossible de créer &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire &quot;%1&quot; : %2</translation>
+        <translation>Impossible d&apos;écrire &quot;%1&quot;&#xa0;: %2</translation>
     </message>
     <message>
         <source>Saving bitmap failed.</source>
@@ -425,11 +425,11 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>%1 cannot be made: %2.</source>
-        <translation>impossible de réaliser %1 : %2.</translation>
+        <translation>impossible de réaliser %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 cannot be made: %2 draws at most %3 x %4 pixels.</source>
-        <translation>impossible de réaliser %1 : %2 ne dessine pas plus de %3 x %4 pixels.</translation>
+        <translation>impossible de réaliser %1&#xa0;: %2 ne dessine pas plus de %3 x %4 pixels.</translation>
     </message>
     <message>
         <source>the screenshot</source>
@@ -440,7 +440,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     <name>KeyHelp</name>
     <message>
         <source>Keys and mouse:</source>
-        <translation>Touches et souris :</translation>
+        <translation>Touches et souris&#xa0;:</translation>
     </message>
     <message>
         <source>Drag</source>
@@ -588,7 +588,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>A second on, back (paused)</source>
-        <translation>Avancer, reculer d&apos;1 s (en pause)</translation>
+        <translation>Avancer, reculer d&apos;1&#xa0;s (en pause)</translation>
     </message>
     <message>
         <source>O</source>
@@ -620,7 +620,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Blank the screen (any key: back)</source>
-        <translation>Écran noir (une touche : retour)</translation>
+        <translation>Écran noir (une touche&#xa0;: retour)</translation>
     </message>
     <message>
         <source>F1</source>
@@ -699,7 +699,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>Take saved: %1</source>
-        <translation>Prise enregistrée : %1</translation>
+        <translation>Prise enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Take %1</source>
@@ -710,7 +710,7 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     <name>Program</name>
     <message>
         <source>no monitor &apos;%1&apos;. The monitors are:</source>
-        <translation>aucun écran &quot;%1&quot;. Écrans disponibles :</translation>
+        <translation>aucun écran &quot;%1&quot;. Écrans disponibles&#xa0;:</translation>
     </message>
     <message>
         <source>(primary)</source>
@@ -721,11 +721,11 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     <name>Recording</name>
     <message>
         <source>frame %1 of %2 (%3%)</source>
-        <translation>image %1 sur %2 (%3 %)</translation>
+        <translation>image %1 sur %2 (%3&#xa0;%)</translation>
     </message>
     <message>
         <source>%1 frames/s</source>
-        <translation>%1 images/s</translation>
+        <translation>%1&#xa0;images/s</translation>
     </message>
     <message>
         <source>%1 left</source>
@@ -737,19 +737,19 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>recording %1</source>
-        <translation>enregistrement : %1</translation>
+        <translation>enregistrement&#xa0;: %1</translation>
     </message>
     <message>
         <source>the recording cannot be made: its program, %1, is missing.</source>
-        <translation>impossible de réaliser l&apos;enregistrement : son programme, %1, est introuvable.</translation>
+        <translation>impossible de réaliser l&apos;enregistrement&#xa0;: son programme, %1, est introuvable.</translation>
     </message>
     <message>
         <source>the recording cannot be made: %1: %2.</source>
-        <translation>impossible de réaliser l&apos;enregistrement : %1 : %2.</translation>
+        <translation>impossible de réaliser l&apos;enregistrement&#xa0;: %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>orvane-record: makes the recordings of orvane --record; run that instead.</source>
-        <translation>orvane-record: réalise les enregistrements de &quot;orvane --record&quot; ; lancez plutôt cette commande.</translation>
+        <translation>orvane-record: réalise les enregistrements de &quot;orvane --record&quot;&#xa0;; lancez plutôt cette commande.</translation>
     </message>
     <message>
         <source>The recording was stopped.</source>
@@ -764,19 +764,19 @@ S&apos;ouvre en plein écran ; clic droit pour le menu, &quot;Quitter&quot; fer
     </message>
     <message>
         <source>%1 d</source>
-        <translation>%1 j</translation>
+        <translation>%1&#xa0;j</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation>%1 h</translation>
+        <translation>%1&#xa0;h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
 </context>
 <context>
@@ -818,11 +818,11 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>empty: not a shot (its first line is &quot;%1&quot;)</source>
-        <translation>vide : ce n&apos;est pas un plan (un plan commence par la ligne &quot;%1&quot;)</translation>
+        <translation>vide&#xa0;: ce n&apos;est pas un plan (un plan commence par la ligne &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>empty: not a take (its first line is &quot;%1&quot;)</source>
-        <translation>vide : ce n&apos;est pas une prise (une prise commence par la ligne &quot;%1&quot;)</translation>
+        <translation>vide&#xa0;: ce n&apos;est pas une prise (une prise commence par la ligne &quot;%1&quot;)</translation>
     </message>
     <message>
         <source>this is a take, not a shot</source>
@@ -834,23 +834,23 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>not a shot: the first line is not &quot;%1&quot;</source>
-        <translation>ce n&apos;est pas un plan : la première ligne n&apos;est pas &quot;%1&quot;</translation>
+        <translation>ce n&apos;est pas un plan&#xa0;: la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>not a take: the first line is not &quot;%1&quot;</source>
-        <translation>ce n&apos;est pas une prise : la première ligne n&apos;est pas &quot;%1&quot;</translation>
+        <translation>ce n&apos;est pas une prise&#xa0;: la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>an unknown version of the format: the first line is not &quot;%1&quot;</source>
-        <translation>version du format inconnue : la première ligne n&apos;est pas &quot;%1&quot;</translation>
+        <translation>version du format inconnue&#xa0;: la première ligne n&apos;est pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>made by a later version of the program (format %1); this one reads format %2 and older</source>
-        <translation>fichier créé par une version plus récente du programme (format %1) ; celle-ci lit le format %2 et les précédents</translation>
+        <translation>fichier créé par une version plus récente du programme (format %1)&#xa0;; celle-ci lit le format %2 et les précédents</translation>
     </message>
     <message>
         <source>not a &quot;name = value&quot; line: %1</source>
-        <translation>ce n&apos;est pas une ligne &quot;name = value&quot; : %1</translation>
+        <translation>ce n&apos;est pas une ligne &quot;name = value&quot;&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 is out of range (%2)</source>
@@ -866,7 +866,7 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>%1 is out of range: %2 is not within %3 to %4</source>
-        <translation>%1 est hors limites : %2 n&apos;est pas compris entre %3 et %4</translation>
+        <translation>%1 est hors limites&#xa0;: %2 n&apos;est pas compris entre %3 et %4</translation>
     </message>
     <message>
         <source>%1 takes %2 numbers, not %3</source>
@@ -894,7 +894,7 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>larger than a shot can be (%1 KiB).</source>
-        <translation>trop volumineux pour un plan (au plus %1 Kio).</translation>
+        <translation>trop volumineux pour un plan (au plus %1&#xa0;Kio).</translation>
     </message>
     <message>
         <source>a shot has no %1</source>
@@ -910,7 +910,7 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>larger than a take can be (%1 MiB).</source>
-        <translation>trop volumineux pour une prise (au plus %1 Mio).</translation>
+        <translation>trop volumineux pour une prise (au plus %1&#xa0;Mio).</translation>
     </message>
     <message>
         <source>a line after the take&apos;s end</source>
@@ -942,7 +942,7 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>the take is cut short: no &quot;end&quot; line</source>
-        <translation>la prise est tronquée : pas de ligne &quot;end&quot;</translation>
+        <translation>la prise est tronquée&#xa0;: pas de ligne &quot;end&quot;</translation>
     </message>
     <message>
         <source>the take has no frame</source>
@@ -958,7 +958,7 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
     </message>
     <message>
         <source>cannot be read: %1.</source>
-        <translation>lecture impossible : %1.</translation>
+        <translation>lecture impossible&#xa0;: %1.</translation>
     </message>
     <message>
         <source>larger than it can be (%1 bytes, at most %2).</source>
