@@ -716,6 +716,10 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <source>(primary)</source>
         <translation>(primär)</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 x %4 at %5, %6%7</source>
+        <translation>%1: %2, %3 x %4 bei %5, %6%7</translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>

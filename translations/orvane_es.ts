@@ -716,6 +716,10 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <source>(primary)</source>
         <translation>(principal)</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 x %4 at %5, %6%7</source>
+        <translation>%1: %2, %3 x %4 en %5, %6%7</translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>

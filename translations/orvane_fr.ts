@@ -716,6 +716,10 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <source>(primary)</source>
         <translation>(principal)</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 x %4 at %5, %6%7</source>
+        <translation>%1 : %2, %3 x %4 à %5, %6%7</translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>

@@ -716,6 +716,10 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <source>(primary)</source>
         <translation>(основной)</translation>
     </message>
+    <message>
+        <source>%1: %2, %3 x %4 at %5, %6%7</source>
+        <translation>%1: %2, %3 x %4, положение %5, %6%7</translation>
+    </message>
 </context>
 <context>
     <name>Recording</name>

@@ -54,8 +54,12 @@ IProgressTerminal& StandardErrorTerminal() {
 
 std::string FittedLine(const std::string& text, int columns) {
   if (columns <= 0) return text;
-  // The text is ASCII: one byte a column.
-  return text.substr(0, static_cast<std::size_t>(columns - 1));
+  // UTF-8, one column a character (the languages it is written in have no wide ones): cut
+  // before the character that would take the last column, never inside one.
+  std::size_t end = 0;
+  for (int left = columns - 1; end < text.size(); ++end)
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && left-- == 0) break;
+  return text.substr(0, end);
 }
 
 TRecordingProgress::TRecordingProgress(long total, bool shown)

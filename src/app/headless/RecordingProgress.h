@@ -31,8 +31,8 @@ class IProgressTerminal {
 // The standard error, its width asked of the terminal (TIOCGWINSZ) at every call.
 IProgressTerminal& StandardErrorTerminal();
 
-// `text` as much of it fits on one row of a terminal `columns` wide without reaching its last
-// column; whole when the width is not known (0).
+// `text` (UTF-8) as much of it fits on one row of a terminal `columns` wide without reaching
+// its last column; whole when the width is not known (0).
 std::string FittedLine(const std::string& text, int columns);
 
 class TRecordingProgress {

@@ -61,7 +61,8 @@ std::string MonitorList(const std::string& asked) {
   const QList<QScreen*> screens = QGuiApplication::screens();
   for (qsizetype i = 0; i < screens.size(); ++i) {
     const QRect g = screens[i]->geometry();
-    text += QStringLiteral("  %1: %2, %3 x %4 at %5, %6%7\n")
+    text += std::string("  ") +
+            ui::qt::TranslatedText("Program", "%1: %2, %3 x %4 at %5, %6%7")
                 .arg(i)
                 .arg(screens[i]->name())
                 .arg(g.width())
@@ -71,7 +72,8 @@ std::string MonitorList(const std::string& asked) {
                 .arg(screens[i] == QGuiApplication::primaryScreen()
                          ? QStringLiteral(" ") + ui::qt::TranslatedText("Program", "(primary)")
                          : QString())
-                .toStdString();
+                .toStdString() +
+            "\n";
   }
   return text;
 }

@@ -130,6 +130,15 @@ TEST(RecordingProgress, StaysOnOneRowOfATerminalOfAnyWidthAndLeavesItClean) {
 
 // The width is asked at every update: a terminal narrowed while the recording runs gets lines
 // that fit it from the next update on.
+// A translated line is cut by characters, never inside one: each takes a column.
+TEST(RecordingProgress, ALineInAnotherScriptIsCutBetweenCharacters) {
+  const std::string line = "orvane: запись: кадр 3 из 10";  // 28 characters, 41 bytes
+  EXPECT_EQ(FittedLine(line, 13), "orvane: запи");
+  EXPECT_EQ(FittedLine(line, 29), line);
+  EXPECT_EQ(FittedLine(line, 28), "orvane: запись: кадр 3 из 1");
+  EXPECT_EQ(FittedLine("é", 1), "");
+}
+
 TEST(RecordingProgress, FollowsATerminalResizedWhileItRuns) {
   TScreen screen(100, 100);
   TRecordingProgress progress(10, screen);
