@@ -37,6 +37,8 @@ ORVANE_TEST_PACKAGES=(
   xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev imagemagick xclip
   # a terminal of a given width, whose rows the recording's progress line is checked on
   tmux
+  # reading the translated menu and key list off the screen: an OCR engine and its languages
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra tesseract-ocr-spa tesseract-ocr-rus
   # Wayland: a headless compositor for the end-to-end test, and Qt's Wayland platform plugin
   weston qt6-wayland
   # a screen reader's view: the accessibility bus and Python's client of it

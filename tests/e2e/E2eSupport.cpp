@@ -114,9 +114,14 @@ std::string TProcess::Output() const {
 std::optional<unsigned long> WaitForWindow(const std::string& name,
                                            std::chrono::milliseconds timeout) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
+  // Quoted for the shell, a quote in the name too ("Lunes d'Orvane").
+  std::string quoted = "'";
+  for (const char c : name)
+    quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  quoted += "'";
   do {
     const std::string out =
-        RunCommand("xdotool search --onlyvisible --name '" + name + "' 2>/dev/null");
+        RunCommand("xdotool search --onlyvisible --name " + quoted + " 2>/dev/null");
     if (!out.empty()) return std::stoul(out);
     std::this_thread::sleep_for(50ms);
   } while (std::chrono::steady_clock::now() < deadline);
