@@ -144,6 +144,40 @@ TEST_F(Shots, ACopiedShotDrawnWithoutAWindowIsTheWindowsPicture) {
   Xdotool("key Return");
 }
 
+// `--screenshot --window`: the whole window as it shows the shot, its side panel, information
+// texts and readout over the same view that `--screenshot` draws alone.
+TEST_F(Shots, AWindowPictureAddsThePanelTheTextsAndTheReadoutToTheView) {
+  std::string shot = ShotText("3600", "Titan", "26", "1 0 0 0", false);
+  for (const auto& [from, to] : {std::pair{"info = no", "info = yes"},
+                                 {"panel = no", "panel = yes"},
+                                 {"paused = no", "paused = yes"}})
+    shot.replace(shot.find(from), std::string(from).size(), to);
+  Write(PathOf("whole.orvane-shot"), shot);
+  for (const char* picture : {"view.png", "window.png"}) {
+    std::vector<std::string> args = {"--screenshot", PathOf(picture), "--shot",
+                                     PathOf("whole.orvane-shot")};
+    if (std::string(picture) == "window.png") args.push_back("--window");
+    const auto [status, output] = RunHeadless(args);
+    ASSERT_EQ(status, 0) << output;
+  }
+  const QImage view(QString::fromStdString(PathOf("view.png"))),
+      window(QString::fromStdString(PathOf("window.png")));
+  SavePicture(window, "shot-window-picture");
+  ASSERT_EQ(view.size(), QSize(1920, 1080));
+  ASSERT_EQ(window.size(), view.size());
+  // The panel at the top left, the texts either side of the centre line below the name, the
+  // readout at the bottom: the rest is the same view to the pixel.
+  const QRect panel(40, 40, 146, 354), texts(560, 40, 800, 300);
+  EXPECT_EQ(Compare(view, window, 0, panel.united(texts).united(ReadoutArea)).Pixels, 0);
+  const QColor face = window.pixelColor(50, 380);
+  EXPECT_GT(face.blue(), face.red() + 30) << "no panel face: " << face.name().toStdString();
+  const QColor white(0xFF, 0xFF, 0xFF);
+  EXPECT_GT(CountColour(window, texts, white, 30), CountColour(view, texts, white, 30) + 1000)
+      << "no information texts";
+  EXPECT_GT(CountColour(window, ReadoutArea, QColor(0xBA, 0xBA, 0xBA), 6), 50) << "no readout";
+  EXPECT_EQ(CountColour(view, ReadoutArea, QColor(0xBA, 0xBA, 0xBA), 6), 0);
+}
+
 // `orvane --shot FILE`: the glide ends at the shot's view, the scene at its moment (paused, it
 // stays there): the window's picture is the shot's.
 TEST_F(Shots, TheWindowStartedWithAShotGlidesToItsView) {

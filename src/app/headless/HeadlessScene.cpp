@@ -97,6 +97,14 @@ void THeadlessScene::ShowPose(const TShotPose& pose) {
   Form2->ShowPose(pose);
 }
 
+void THeadlessScene::ShowPace(double moment, double rate, bool paused) {
+  Form2->ShowPace(moment, rate, paused);
+}
+
+void THeadlessScene::SaveWindowPicture(const std::string& fileName) {
+  Form2->SaveWindowPicture(fileName);
+}
+
 ui::TBitmap THeadlessScene::Picture() {
   return Form2->ScreenshotPicture();
 }

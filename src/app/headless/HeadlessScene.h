@@ -36,8 +36,12 @@ class THeadlessScene {
   void PutBack(const TPlacements& placements);
   // Shows a kept view (TForm2::ShowPose) in place of what the clock has made.
   void ShowPose(const TShotPose& pose);
+  // The scene's time and pace as a shot sets them (TForm2::ShowPace): the readout follows.
+  void ShowPace(double moment, double rate, bool paused);
   // The view now, opaque, as SaveScreenshot saves it.
   ui::TBitmap Picture();
+  // Saves the whole window now, panel, texts and readout too (TForm2::SaveWindowPicture).
+  void SaveWindowPicture(const std::string& fileName);
   // Saves the view now as the menu's "Screenshot" does once its dialog is answered.
   void SaveScreenshot(const std::string& fileName);
 

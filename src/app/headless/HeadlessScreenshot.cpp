@@ -11,12 +11,17 @@ int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& requ
       request.Width, request.Height, ui::Translate("Headless", "the screenshot"), 1, "",
       request.Shown};
   return RunHeadless(argc, argv, run, [&](THeadlessScene& scene) {
-    if (request.Shot)
-      scene.ShowPose(PoseAt(request.Shot->Pose,
-                            request.AtGiven ? request.AtSeconds : request.Shot->Pose.Time));
-    else
+    if (request.Shot) {
+      const double moment = request.AtGiven ? request.AtSeconds : request.Shot->Pose.Time;
+      scene.ShowPose(PoseAt(request.Shot->Pose, moment));
+      if (request.Window) scene.ShowPace(moment, request.Shot->Rate, request.Shot->Paused);
+    } else {
       scene.RunClockTo(request.AtSeconds);
-    scene.SaveScreenshot(request.File);
+    }
+    if (request.Window)
+      scene.SaveWindowPicture(request.File);
+    else
+      scene.SaveScreenshot(request.File);
     return 0;
   });
 }

@@ -197,6 +197,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
       TranslatedText("CommandLine",
                      "The screenshot or recording names the bodies beside them (as N in the "
                      "window)."));
+  const QCommandLineOption window(
+      QStringLiteral("window"),
+      TranslatedText("CommandLine",
+                     "The screenshot shows the whole window, not the view alone: the side "
+                     "panel, and the information texts and the time readout where the shot "
+                     "shows them."));
   const QCommandLineOption shot(
       QStringLiteral("shot"),
       TranslatedText("CommandLine",
@@ -214,8 +220,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                      "With --record: render a take (Ctrl+R in the window) from its first frame "
                      "to its last."),
       TranslatedText("CommandLine", "file"));
-  parser.addOptions(
-      {screenshot, size, at, record, seconds, fps, from, speed, orbits, names, shot, to, take});
+  parser.addOptions({screenshot, size, at, window, record, seconds, fps, from, speed, orbits, names,
+                     shot, to, take});
   for (const char* name : QtValueOptions) {
     QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -244,6 +250,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     error = TranslatedText("CommandLine",
                            "--orbits and --names go with --screenshot or --record (in the "
                            "window, O and N show them).");
+  else if (parser.isSet(window) && !parser.isSet(screenshot))
+    error = TranslatedText("CommandLine", "--window goes with --screenshot.");
   else if (parser.isSet(at) && !parser.isSet(screenshot))
     error = TranslatedText("CommandLine",
                            "--at goes with --screenshot (a recording starts at --from).");
@@ -421,6 +429,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   line.Screen = parser.value(screen).toStdString();
   request.Shown = recording.Shown = {parser.isSet(orbits), parser.isSet(names)};
   request.AtGiven = parser.isSet(at);
+  request.Window = parser.isSet(window);
   if (parser.isSet(screenshot)) request.Shot = shotRead;
   if (!parser.isSet(screenshot) && !parser.isSet(record)) line.StartShot = shotRead;
   if (parser.isSet(screenshot)) line.Screenshot = request;

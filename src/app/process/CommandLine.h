@@ -36,6 +36,8 @@ struct TScreenshotRequest {
   // --shot: the view the shot keeps, at its moment, or at --at when that is given.
   std::optional<TShot> Shot = {};
   bool AtGiven = false;
+  // --window: the whole window (side panel, information texts, readout), not the view alone.
+  bool Window = false;
   friend bool operator==(const TScreenshotRequest&, const TScreenshotRequest&) = default;
 };
 

@@ -544,6 +544,35 @@ ui::TBitmap TForm2::ScreenshotPicture() {
   return ui::FlattenedOver(*picture, Fill().Color | ui::claBlack);
 }
 
+ui::TBitmap TForm2::WindowPicture() {
+  UpdateSkyNames();
+  const std::unique_ptr<ui::TBitmap> view = Viewport3D1->MakeScreenshot();
+  scene::TTextureImage picture = view->Image();
+  // The window's other controls over the view, in their order, as a paint of the window
+  // draws them.
+  if (ui::IWindowHost* host = Host()) {
+    const ui::TWindowRect r = Viewport3D1->AbsoluteRect();
+    host->PaintOnto(picture, Scale(), {r.Left, r.Top}, [this](ui::IPainter& painter) {
+      for (scene::TSceneNode* child : Children())
+        if (auto* control = dynamic_cast<ui::TControl*>(child);
+            control && control != Viewport3D1 && control->Visible())
+          control->PaintTree(painter);
+    });
+  }
+  return ui::FlattenedOver(ui::TBitmap(std::move(picture), view->Scale()),
+                           Fill().Color | ui::claBlack);
+}
+
+void TForm2::SaveWindowPicture(const std::string& fileName) {
+  FSaveParams.Quality = 100;
+  WindowPicture().SaveToFile(fileName, &FSaveParams);
+}
+
+void TForm2::ShowPace(double moment, double rate, bool paused) {
+  FSceneTime.Set(moment, rate, paused, ClockNow());
+  PaceChanged();
+}
+
 void TForm2::DrawEveryFrameWhole() {
   Sphere2->SetBackdrop(false);
 }

@@ -175,6 +175,13 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void SaveScreenshot(const std::string& fileName);
   // Renders the view now as SaveScreenshot saves it: opaque, over the window's fill.
   ui::TBitmap ScreenshotPicture();
+  // The whole window now as the screen shows it: the view with the side panel, the
+  // information texts and the readout over it, where those are shown; and saved so.
+  ui::TBitmap WindowPicture();
+  void SaveWindowPicture(const std::string& fileName);
+  // The scene's time at `moment`, its pace `rate` or paused, as a shot sets them; the readout
+  // follows.
+  void ShowPace(double moment, double rate, bool paused);
   // What SaveScreenshot saves with: the best JPEG quality, once a screenshot was saved.
   const ui::TBitmapCodecSaveParams& SaveParams() const { return FSaveParams; }
   // Where "Screenshot" opens its dialog: the picture folder made at start (PictureFolder.h),

@@ -146,6 +146,7 @@ TEST(CommandLine, ScreenshotTakesAFileWithASizeAndAMoment) {
        {"v.tif", 1, 16384, 12.5, {}, {}, true}},
       {{"--names", "--screenshot", "n.png", "--orbits"}, {"n.png", 1920, 1080, 3, {true, true}}},
       {{"--screenshot", "o.png", "--orbits"}, {"o.png", 1920, 1080, 3, {true, false}}},
+      {{"--window", "--screenshot", "w.png"}, {"w.png", 1920, 1080, 3, {}, {}, false, true}},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ReadCommandLine(Arguments(row.options));
@@ -315,6 +316,8 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
       {{"--screenshot"}, "orvane: Missing value after '--screenshot'."},
       {{"--screenshot", ""}, "orvane: --screenshot needs a file name."},
       {{"--size", "640x480"}, "orvane: --size goes with --screenshot or --record."},
+      {{"--record", "c.mp4", "--seconds", "1", "--window"},
+       "orvane: --window goes with --screenshot."},
       {{"--windowed", "--at", "5"},
        "orvane: --at goes with --screenshot (a recording starts at --from)."},
       {{"--screenshot", "a.png", "--screen", "1"},
