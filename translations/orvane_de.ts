@@ -378,6 +378,14 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <source>Qt&apos;s options, passed on to Qt:</source>
         <translation>Qt-Optionen (werden an Qt weitergereicht):</translation>
     </message>
+    <message>
+        <source>The screenshot shows the whole window, not the view alone: the side panel, and the information texts and the time readout where the shot shows them.</source>
+        <translation>Das Bildschirmfoto zeigt das ganze Fenster, nicht nur die Ansicht: die Seitenleiste sowie die Infotexte und die Zeitanzeige, wo der Shot sie zeigt.</translation>
+    </message>
+    <message>
+        <source>--window goes with --screenshot.</source>
+        <translation>--window ist nur mit --screenshot möglich.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -378,6 +378,14 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <source>Qt&apos;s options, passed on to Qt:</source>
         <translation>Opciones de Qt, que se pasan a Qt:</translation>
     </message>
+    <message>
+        <source>The screenshot shows the whole window, not the view alone: the side panel, and the information texts and the time readout where the shot shows them.</source>
+        <translation>La captura muestra la ventana entera, no solo la vista: el panel lateral y, donde el encuadre los muestra, los datos y el indicador de tiempo.</translation>
+    </message>
+    <message>
+        <source>--window goes with --screenshot.</source>
+        <translation>--window va con --screenshot.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -378,6 +378,14 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <source>Qt&apos;s options, passed on to Qt:</source>
         <translation>Options de Qt, transmises à Qt&#xa0;:</translation>
     </message>
+    <message>
+        <source>The screenshot shows the whole window, not the view alone: the side panel, and the information texts and the time readout where the shot shows them.</source>
+        <translation>La capture d&apos;écran montre toute la fenêtre, pas seulement la vue&#xa0;: le panneau latéral, ainsi que les informations et l&apos;affichage du temps là où le plan les montre.</translation>
+    </message>
+    <message>
+        <source>--window goes with --screenshot.</source>
+        <translation>--window s&apos;utilise avec --screenshot.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

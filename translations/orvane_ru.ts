@@ -378,6 +378,14 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <source>Qt&apos;s options, passed on to Qt:</source>
         <translation>Параметры Qt (передаются в Qt):</translation>
     </message>
+    <message>
+        <source>The screenshot shows the whole window, not the view alone: the side panel, and the information texts and the time readout where the shot shows them.</source>
+        <translation>Показать на снимке экрана всё окно, а не только вид: боковую панель, а также сведения и индикатор времени, если ракурс их показывает.</translation>
+    </message>
+    <message>
+        <source>--window goes with --screenshot.</source>
+        <translation>--window указывается только вместе с --screenshot.</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
