@@ -97,7 +97,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments);
 // error.
 TCommandLine ReadAndPrintCommandLine(int argc, char** argv);
 
-// "orvane 0.1.0": the installed name and the version from the build.
+// "orvane 0.2.0": the installed name and the version from the build.
 std::string VersionLine();
 
 }  // namespace app
