@@ -40,9 +40,10 @@ ORVANE_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi
   # the Debian package (scripts/package-check): dpkg-shlibdeps finds its library dependencies,
   # Debian's checker and the desktop entry's and AppStream metainfo's validators look at it,
-  # and an orvane package installed before the check is kept as it was (dpkg-repack) to be put
-  # back afterwards
-  dpkg-dev lintian desktop-file-utils appstream dpkg-repack
+  # hardening-check (devscripts) looks at the hardening of the installed programs, and an
+  # orvane package installed before the check is kept as it was (dpkg-repack) to be put back
+  # afterwards
+  dpkg-dev lintian desktop-file-utils appstream devscripts dpkg-repack
 )
 
 # A step's title, with the minutes and seconds since the script started.
