@@ -45,9 +45,10 @@ ORVANE_TEST_PACKAGES=(
   dbus at-spi2-core python3-pyatspi
   # the Debian package (scripts/package-check): dpkg-shlibdeps finds its library dependencies,
   # Debian's checker and the desktop entry's and AppStream metainfo's validators look at it
-  # (scripts/check-metadata reads the metainfo with xmllint), and an orvane package installed
-  # before the check is kept as it was (dpkg-repack) to be put back afterwards
-  dpkg-dev lintian desktop-file-utils appstream libxml2-utils dpkg-repack
+  # (scripts/check-metadata reads the metainfo with xmllint), hardening-check (devscripts) looks
+  # at the hardening of the installed programs, and an orvane package installed before the check
+  # is kept as it was (dpkg-repack) to be put back afterwards
+  dpkg-dev lintian desktop-file-utils appstream libxml2-utils devscripts dpkg-repack
 )
 
 # A step's title, with the minutes and seconds since the script started.
