@@ -29,7 +29,26 @@ const std::array<TFlyToRow, 8> FlyToRows = {{
     {8, "Button6", -30, 3, 304},
 }};
 
-namespace {}  // namespace
+namespace {
+
+// The keys that go by steps, each repeat of a held one a step more: the arrows, + and -, L
+// and J, full stop and comma.
+bool SteppingKey(ui::TKeyCode key, char32_t keyChar) {
+  switch (key) {
+    case ui::vkLeft:
+    case ui::vkRight:
+    case ui::vkUp:
+    case ui::vkDown:
+    case 'L':
+    case 'J':
+      return true;
+    default:
+      return keyChar == U'+' || keyChar == U'=' || keyChar == U'-' || keyChar == U'.' ||
+             keyChar == U',';
+  }
+}
+
+}  // namespace
 
 TForm2::TForm2() {
   SetName("Form2");
@@ -409,6 +428,10 @@ void TForm2::FormKeyDown(scene::TSceneNode&, ui::TKeyCode& key, char32_t& keyCha
   // Keys with Ctrl, Alt or the command key belong to the desktop, but for Ctrl+S and the shots'
   // (ShotKey).
   const bool plain = !(shift & (scene::ssCtrl | scene::ssAlt | scene::ssCommand));
+  // A held key repeats what goes by steps: the arrows' swing, the zoom, the pace, the paused
+  // scene's seconds. Every other key acts once a press: held, K would pause and resume at the
+  // repeat's rate, F11 flicker between full screen and the window, Ctrl+S ask again.
+  if (KeyRepeats() && !SteppingKey(key, keyChar)) return;
   // F1, or Escape while the list of keys is shown, shows or hides that list and does nothing
   // more.
   if (plain && (key == ui::vkF1 || (key == ui::vkEscape && KeyPanel->Visible()))) {

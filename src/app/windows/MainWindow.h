@@ -72,6 +72,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // The keys of KeyHelp.h: F1 and Escape for the list of keys, F11 (as "Full screen"), Ctrl+S
   // (as "Screenshot"), the arrows (SwingView), + and - (DoZoom), Home (ReturnToStartView),
   // Space (the side panel), Escape (leaving full screen), and the scene's pace (PaceKey).
+  // A held key repeats only the keys that go by steps (the arrows, + and -, L and J, full
+  // stop and comma); any other acts once a press.
   void FormKeyDown(scene::TSceneNode& sender, ui::TKeyCode& key, char32_t& keyChar,
                    scene::TShiftState shift);
   // The scene's pace: L faster and J slower (SceneTime.h's ladder), K pauses and resumes as
@@ -86,7 +88,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // The body SelectBody made current last, 1 to 8.
   int CurrentBody() const { return FCurrentBody; }
   // Blanked, the window is black all over, every overlay under the black, until any key or
-  // click, which does nothing more; the scene goes on meanwhile.
+  // click, which does nothing more (a held key's repeats, B's say, leave it black); the scene
+  // goes on meanwhile.
   void SetBlanked(bool blanked);
   bool Blanked() const { return BlankCover->Visible(); }
   bool KeyBeforeControls(ui::TKeyCode key, char32_t keyChar, scene::TShiftState shift) override;

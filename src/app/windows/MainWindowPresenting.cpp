@@ -33,7 +33,8 @@ void TForm2::SetBlanked(bool blanked) {
 
 bool TForm2::KeyBeforeControls(ui::TKeyCode, char32_t, scene::TShiftState) {
   if (!Blanked()) return false;
-  SetBlanked(false);
+  // The key that blanked the window, held, does not show it again; a fresh press does.
+  if (!KeyRepeats()) SetBlanked(false);
   return true;
 }
 

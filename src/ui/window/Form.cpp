@@ -199,6 +199,13 @@ void TFormBase::KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift
   const bool pressedHere = std::find(FHeldKeys.begin(), FHeldKeys.end(), held) != FHeldKeys.end();
   if (repeat && !pressedHere) return;
   if (!pressedHere) FHeldKeys.push_back(held);
+  // Marked while the key is handed on, cleared however that ends.
+  struct TRepeatMark {
+    bool& Mark;
+    ~TRepeatMark() { Mark = false; }
+  };
+  FKeyRepeats = repeat;
+  const TRepeatMark repeatMark{FKeyRepeats};
   if (KeyBeforeControls(key, keyChar, shift)) return;
   SetFocusRingShown(true);
   // A focused control that cannot be seen or used (a button of a hidden panel) takes no keys.

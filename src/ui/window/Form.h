@@ -190,6 +190,9 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   // otherwise take each repeat as a press of its own; there it does nothing until the key is
   // let go (KeyUp) and pressed again.
   void KeyDown(TKeyCode key, char32_t keyChar, scene::TShiftState shift, bool repeat = false);
+  // While KeyDown hands a key on (KeyBeforeControls, the focused control, OnKeyDown): whether
+  // it is a held key's repeat, for a window whose keys act once a press.
+  bool KeyRepeats() const { return FKeyRepeats; }
   // A key let go (not the releases between a held key's repeats), as KeyDown names it.
   void KeyUp(TKeyCode key, char32_t keyChar);
   // The window no longer has the keyboard (it lost the focus or was hidden): the keys held
@@ -237,6 +240,7 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   bool FFocusRingShown = false;
   // The keys held whose first press came to this window (see KeyDown), by HeldKey.
   std::vector<std::uint32_t> FHeldKeys;
+  bool FKeyRepeats = false;
   TWindowBounds FBounds{0, 0, 640, 480};
   TWindowState FWindowState = wsNormal;
   TFormBorderStyle FBorderStyle = TFormBorderStyle::Sizeable;

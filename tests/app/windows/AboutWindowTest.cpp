@@ -340,7 +340,7 @@ TEST_F(AboutOverTheMainWindow, AKeyHeldAfterItClosedTheWindowDoesNothingInTheMai
   } keys[] = {
       {"Escape", ui::vkEscape, 0x1B, 0, "framed, panel, Orvane", "framed, panel, Orvane"},
       {"Space", ui::vkSpace, U' ', 0, "full screen, no panel, Orvane",
-       "full screen, panel, Orvane"},
+       "full screen, no panel, Orvane"},
       {"Enter", ui::vkReturn, U'\r', 2, "full screen, panel, Enceladus",
        "full screen, panel, Enceladus"},
   };
@@ -361,7 +361,8 @@ TEST_F(AboutOverTheMainWindow, AKeyHeldAfterItClosedTheWindowDoesNothingInTheMai
     form->KeyUp(k.key, k.keyChar);
     form->KeyDown(k.key, k.keyChar, 0);
     EXPECT_EQ(mainWindow(), k.pressedAgain) << k.name << " pressed again";
-    // Held in the main window from there, it repeats as ever.
+    // Held in the main window from there, it repeats as the main window's keys do (Space's
+    // panel stays hidden; Enter on a focused button flies again).
     form->KeyDown(k.key, k.keyChar, 0, true);
     EXPECT_EQ(mainWindow(), k.repeatedThen) << k.name << " repeated then";
     form->KeyUp(k.key, k.keyChar);

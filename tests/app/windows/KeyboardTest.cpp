@@ -3,6 +3,7 @@
 // menu's "Full screen" does, and the keys of the list F1 shows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,6 +194,59 @@ TEST_F(Keyboard, F1ShowsTheKeysOverTheViewAndF1OrEscapeHidesThem) {
   form->KeyDown(ui::vkF1, 0, 0);
   EXPECT_FALSE(form->KeyPanel->Visible());
   EXPECT_TRUE(form->FullScreen());
+}
+
+// A key held down: the platform repeats it after half a second, 25 times a second. A toggle
+// or an action acts once (a held K would pause and resume at the repeat's rate, so whether the
+// scene stood still when the key came up would be chance); the keys that go by steps repeat.
+TEST_F(Keyboard, AHeldKeyActsOnceAndOnlyTheSteppingKeysRepeat) {
+  const auto state = [&] {
+    return std::string(form->FullScreen() ? "full screen" : "framed") +
+           (form->Panel1->Visible() ? ", panel" : "") +
+           (form->KeyPanel->Visible() ? ", key list" : "") +
+           (form->SceneTime().Paused() ? ", paused" : "") +
+           (form->OrbitsShown() ? ", orbits" : "") + (form->SkyNamesShown() ? ", names" : "") +
+           (form->Blanked() ? ", blanked" : "") + ", " + form->Label1->Text();
+  };
+  const struct {
+    const char* name;
+    ui::TKeyCode key;
+    char32_t keyChar;
+    std::string held;
+  } toggles[] = {
+      {"K", 'K', U'k', "full screen, panel, paused, Orvane"},
+      {"O", 'O', U'o', "full screen, panel, orbits, Orvane"},
+      {"N", 'N', U'n', "full screen, panel, names, Orvane"},
+      {"B", 'B', U'b', "full screen, panel, blanked, Orvane"},
+      {"F11", ui::vkF11, 0, "framed, panel, Orvane"},
+      {"Space", ui::vkSpace, U' ', "full screen, Orvane"},
+      {"F1", ui::vkF1, 0, "full screen, panel, key list, Orvane"},
+      {"Page Down", ui::vkNext, 0, "full screen, panel, Mimas"},
+  };
+  for (const auto& t : toggles) {
+    form->KeyDown(t.key, t.keyChar, 0);
+    for (int i = 0; i < 15; ++i)
+      form->KeyDown(t.key, t.keyChar, 0, true);
+    form->KeyUp(t.key, t.keyChar);
+    EXPECT_EQ(state(), t.held) << t.name << " held";
+    // Pressed again, it acts again (B's blank ends with any key and does nothing more).
+    form->KeyDown(t.key, t.keyChar, 0);
+    form->KeyUp(t.key, t.keyChar);
+    if (t.key == ui::vkNext) form->SelectBody(1);
+    EXPECT_EQ(state(), "full screen, panel, Orvane") << t.name << " pressed again";
+  }
+  // Right, held for three repeats: four steps of the swing. L: 1x to 2x, 5x, 10x.
+  const float start = PivotY();
+  form->KeyDown(ui::vkRight, 0, 0);
+  const float step = std::remainder(PivotY() - start, 360.0f);
+  ASSERT_GT(step, 1);
+  for (int i = 0; i < 3; ++i)
+    form->KeyDown(ui::vkRight, 0, 0, true);
+  EXPECT_NEAR(std::remainder(PivotY() - start, 360.0f), 4 * step, 1e-3f);
+  form->KeyDown('L', U'l', 0);
+  for (int i = 0; i < 2; ++i)
+    form->KeyDown('L', U'l', 0, true);
+  EXPECT_EQ(form->SceneTime().Rate(), 10);
 }
 
 }  // namespace
