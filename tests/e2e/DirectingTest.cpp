@@ -38,6 +38,20 @@ std::optional<QPointF> TitanCentre(const QImage& screen) {
   return QPointF(x / count, y / count);
 }
 
+// The screen once it stands still (two captures a second apart the same), the scene paused: a
+// loaded machine may still be making the full textures, which take the place of the small
+// first ones when they are done, seconds after the glide.
+QImage StillPicture() {
+  QImage last = CaptureScreen();
+  for (int i = 0; i < 60; ++i) {
+    std::this_thread::sleep_for(1s);
+    QImage next = CaptureScreen();
+    if (next == last) break;
+    last = std::move(next);
+  }
+  return last;
+}
+
 // A capture and when it was made (the middle of the grab).
 struct TLook {
   QImage Screen;
@@ -150,10 +164,13 @@ TEST_F(Directing, TheKeysOfTimeSetThePaceOfTheBodies) {
 }
 
 TEST_F(Directing, OrbitsAndNamesOnTheSkyAndAPressOnAName) {
-  // Paused, so that only what the keys add changes the picture.
-  Xdotool("key k");
+  // Paused, so that only what the keys add changes the picture. K held for over a second, as
+  // a loaded machine may see a short press: the X server's repeats do not resume the scene.
+  Xdotool("keydown k");
+  std::this_thread::sleep_for(1300ms);
+  Xdotool("keyup k");
   std::this_thread::sleep_for(3s);  // the readout's while
-  const QImage plain = CaptureScreen();
+  const QImage plain = StillPicture();
   const auto titan = TitanCentre(plain);
   ASSERT_TRUE(titan);
   Xdotool("key o");
