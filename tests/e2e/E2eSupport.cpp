@@ -267,12 +267,30 @@ bool ShowsThePanel(const QImage& screen) {
   return ShowsThePanelAt(screen, 0, 0);
 }
 
+bool ShowsTheFullTextures(const QImage& screen) {
+  if (screen.width() != 1920 || screen.height() != 1080) return false;
+  // Pixels brighter by more than 25 levels than the sky two pixels away on four sides: 23 in
+  // this band with the full sky, none with its small copy.
+  int crisp = 0;
+  for (int y = 2; y < 78; ++y)
+    for (int x = 1400; x < 1900; ++x) {
+      const int around = Brightness(screen, x - 2, y) + Brightness(screen, x + 2, y) +
+                         Brightness(screen, x, y - 2) + Brightness(screen, x, y + 2);
+      if (4 * Brightness(screen, x, y) - around > 4 * 25) ++crisp;
+    }
+  return crisp >= 8;
+}
+
 QImage CaptureAfterTheGlide() {
-  // The glide lasts 3 seconds; a person looks again until the camera has settled. A sanitized
-  // build loads its textures and draws its first frames several times slower.
+  // The glide lasts 3 seconds; a person looks again until the camera has settled and the view
+  // is sharp. A sanitized build loads its textures and draws its first frames several times
+  // slower.
   std::this_thread::sleep_for(3s);
   QImage screen = CaptureScreen();
-  for (int i = 0; i < 60 && !ShowsTheGlidedInPlanet(screen); ++i) {
+  const auto settled = [](const QImage& s) {
+    return ShowsTheGlidedInPlanet(s) && ShowsTheFullTextures(s);
+  };
+  for (int i = 0; i < 60 && !settled(screen); ++i) {
     std::this_thread::sleep_for(500ms);
     screen = CaptureScreen();
   }

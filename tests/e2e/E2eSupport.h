@@ -116,8 +116,13 @@ bool ShowsThePlanetInTheNormalWindow(const QImage& screen);
 bool ShowsThePanelAt(const QImage& screen, int x, int y);
 // The same for a window at the screen's top left (a full-screen one).
 bool ShowsThePanel(const QImage& screen);
-// The screen once the start-up glide has ended (looked at again until the camera has settled,
-// about 30 seconds at the most).
+// True when a 1920 x 1080 screen of the start view shows the full textures, not yet the copies
+// four times smaller a side that the first frames draw with: crisp stars in the sky above the
+// planet, right of the texts (the small copies blur each star into a faint blob).
+bool ShowsTheFullTextures(const QImage& screen);
+// The screen once the start-up glide has ended and the full textures are in (looked at again
+// until both, about 30 seconds at the most): a loaded machine may make the full textures
+// seconds after the glide, and their arrival changes every body's and the sky's pixels.
 QImage CaptureAfterTheGlide();
 // How many pixels of the band across the top of the screen (80 rows) changed brightness by more
 // than 24 between two captures. The band shows only the star field, which moves only when the
