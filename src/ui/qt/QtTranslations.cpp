@@ -13,15 +13,26 @@ const QString OwnFolder = QStringLiteral(":/orvane/translations");
 }  // namespace
 
 TQtTranslations::TQtTranslations() {
-  const QLocale system = QLocale::system();
-  Load(system.uiLanguages(), system);
+  Load(QLocale::system().uiLanguages(), NumbersRegion());
 }
 
 TQtTranslations::TQtTranslations(const QStringList& languages) {
   Load(languages, languages.isEmpty() ? QLocale::c() : QLocale(languages.front()));
 }
 
-void TQtTranslations::Load(const QStringList& languages, const QLocale& numbers) {
+TQtTranslations::TQtTranslations(const QStringList& languages, const QLocale& region) {
+  Load(languages, region);
+}
+
+QLocale TQtTranslations::NumbersRegion() {
+  for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const QString value = qEnvironmentVariable(name);
+    if (!value.isEmpty()) return QLocale(value);
+  }
+  return QLocale::c();
+}
+
+void TQtTranslations::Load(const QStringList& languages, const QLocale& region) {
   // The first language the program has a translation for; English stops the search, since
   // the texts are written in it.
   for (const QString& language : languages) {
@@ -34,11 +45,12 @@ void TQtTranslations::Load(const QStringList& languages, const QLocale& numbers)
       break;
     }
   }
-  // Numbers as the language shown writes them, in the desktop's region when it speaks that
-  // language (Swiss German groups with an apostrophe); English as written.
+  // Numbers as the language shown writes them (German words around English numbers would read
+  // 1,469 km as one and a half), in the desktop's region when it speaks that language (Swiss
+  // German groups with an apostrophe); English as written.
   if (FLanguage.isEmpty()) return;
   FNumbers =
-      NumberStyleOf(numbers.name().section(u'_', 0, 0) == FLanguage ? numbers : QLocale(FLanguage));
+      NumberStyleOf(region.name().section(u'_', 0, 0) == FLanguage ? region : QLocale(FLanguage));
 }
 
 std::string TQtTranslations::Find(const char* context, const char* text) const {

@@ -26,8 +26,11 @@ class TQtTranslations : public ITranslations {
   // Reads the desktop's languages; needs no application object, so that the command line is
   // read in the language too.
   TQtTranslations();
-  // For `languages` in order of preference ("de", "fr_CA"), as the desktop would name them.
+  // For `languages` in order of preference ("de", "fr_CA"), as the desktop would name them,
+  // with numbers written in `region` (the desktop's locale for numbers) where it speaks the
+  // language chosen; the first language stands for the region when none is given.
   explicit TQtTranslations(const QStringList& languages);
+  TQtTranslations(const QStringList& languages, const QLocale& region);
 
   std::string Find(const char* context, const char* text) const override;
   TNumberStyle Numbers() const override { return FNumbers; }
@@ -41,9 +44,13 @@ class TQtTranslations : public ITranslations {
   // How `locale` writes numbers (a narrow no-break space between groups becomes a no-break
   // space, which every font of the program has).
   static TNumberStyle NumberStyleOf(const QLocale& locale);
+  // The desktop's locale for numbers, as the C library chooses it: LC_ALL, then LC_NUMERIC,
+  // then LANG ("de_CH.UTF-8" is Swiss German; "C", "POSIX" and none are C). Not Qt's system
+  // locale, whose name follows LANGUAGE while its numbers follow these.
+  static QLocale NumbersRegion();
 
  private:
-  void Load(const QStringList& languages, const QLocale& numbers);
+  void Load(const QStringList& languages, const QLocale& region);
 
   QTranslator FOwn;
   std::unique_ptr<QTranslator> FQtOwn;

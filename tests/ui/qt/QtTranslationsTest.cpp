@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <optional>
 #include <string>
 
 namespace ui::qt {
@@ -62,6 +63,57 @@ TEST(QtTranslations, EachLanguageHasTheMenuTheKeyListAndItsNumbers) {
   }
   // The region refines the language's numbers: Swiss German groups with an apostrophe.
   EXPECT_EQ(TQtTranslations(QStringList{"de_CH"}).Numbers().Group, "\u2019");
+}
+
+// German chosen by LANGUAGE on a desktop whose locale is C or English: the numbers are the
+// language's, not the locale's (1,469 km would read as one and a half in a German text).
+TEST(QtTranslations, NumbersFollowTheLanguageShownAndTheRegionOnlyWhereItSpeaksIt) {
+  const struct {
+    const char* language;
+    const char* region;
+    const char* group;
+  } cases[] = {
+      {"de", "C", "."},           // a C desktop: the language's own
+      {"de", "en_US", "."},       // an English one: the same
+      {"fr", "en_GB", "\u00A0"},  // French groups with a (no-break) space
+      {"de", "de_CH", "\u2019"},  // a region that speaks German refines it
+      {"de", "fr_CH", "."},       // one that speaks another language does not
+  };
+  for (const auto& c : cases) {
+    const TQtTranslations translations(QStringList{QString::fromLatin1(c.language)},
+                                       QLocale(QString::fromLatin1(c.region)));
+    EXPECT_EQ(translations.Numbers().Group, c.group) << c.language << " in " << c.region;
+  }
+}
+
+// The desktop's locale for numbers is read as the C library reads it.
+TEST(QtTranslations, TheNumbersRegionIsLcAllThenLcNumericThenLang) {
+  const struct {
+    const char* all;
+    const char* numeric;
+    const char* lang;
+    const char* region;
+  } cases[] = {
+      {"", "", "de_CH.UTF-8", "de_CH"},
+      {"", "fr_FR.UTF-8", "de_CH.UTF-8", "fr_FR"},
+      {"es_ES.UTF-8@euro", "fr_FR.UTF-8", "de_CH.UTF-8", "es_ES"},
+      {"", "", "C.UTF-8", "C"},
+      {"", "", "POSIX", "C"},
+      {"", "", "", "C"},
+  };
+  const char* const names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+  std::optional<QByteArray> saved[3];
+  for (int i = 0; i < 3; ++i)
+    if (qEnvironmentVariableIsSet(names[i])) saved[i] = qgetenv(names[i]);
+  for (const auto& c : cases) {
+    qputenv("LC_ALL", c.all);
+    qputenv("LC_NUMERIC", c.numeric);
+    qputenv("LANG", c.lang);
+    EXPECT_EQ(TQtTranslations::NumbersRegion().name().toStdString(), c.region)
+        << c.all << " " << c.numeric << " " << c.lang;
+  }
+  for (int i = 0; i < 3; ++i)
+    saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
 }
 
 TEST(QtTranslations, QtsOwnWordsComeInTheSameLanguage) {
