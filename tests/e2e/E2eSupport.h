@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+
 #include <vector>
+#include "support/EnvironmentChange.h"
 
 #include "VirtualScreen.h"
 
@@ -38,19 +40,7 @@ class TProcess {
   std::string FLogPath;
 };
 
-// Sets or removes an environment variable for as long as it lives, then puts it back.
-class TEnvironmentChange {
- public:
-  TEnvironmentChange(const char* name, const char* value) : FName(name) {
-    if (const char* old = std::getenv(name)) FOld = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~TEnvironmentChange() { FOld ? setenv(FName, FOld->c_str(), 1) : unsetenv(FName); }
-
- private:
-  const char* FName;
-  std::optional<std::string> FOld;
-};
+using scene::testing::TEnvironmentChange;
 
 // Gives the programs the test starts a documents folder of its own, "FOLDER/Documents" (XDG's
 // user-dirs.dirs in "FOLDER/config", named by XDG_CONFIG_HOME for the rest of the test's

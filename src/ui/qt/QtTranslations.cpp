@@ -12,17 +12,11 @@ const QString OwnFolder = QStringLiteral(":/orvane/translations");
 
 }  // namespace
 
-TQtTranslations::TQtTranslations() {
-  Load(QLocale::system().uiLanguages(), NumbersRegion());
-}
+TQtTranslations::TQtTranslations()
+    : TQtTranslations(QLocale::system().uiLanguages(), NumbersRegion()) {}
 
-TQtTranslations::TQtTranslations(const QStringList& languages) {
-  Load(languages, languages.isEmpty() ? QLocale::c() : QLocale(languages.front()));
-}
-
-TQtTranslations::TQtTranslations(const QStringList& languages, const QLocale& region) {
-  Load(languages, region);
-}
+TQtTranslations::TQtTranslations(const QStringList& languages)
+    : TQtTranslations(languages, languages.isEmpty() ? QLocale::c() : QLocale(languages.front())) {}
 
 QLocale TQtTranslations::NumbersRegion() {
   for (const char* name : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
@@ -32,7 +26,7 @@ QLocale TQtTranslations::NumbersRegion() {
   return QLocale::c();
 }
 
-void TQtTranslations::Load(const QStringList& languages, const QLocale& region) {
+TQtTranslations::TQtTranslations(const QStringList& languages, const QLocale& region) {
   // The first language the program has a translation for; English stops the search, since
   // the texts are written in it.
   for (const QString& language : languages) {

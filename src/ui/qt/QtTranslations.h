@@ -50,8 +50,6 @@ class TQtTranslations : public ITranslations {
   static QLocale NumbersRegion();
 
  private:
-  void Load(const QStringList& languages, const QLocale& region);
-
   QTranslator FOwn;
   std::unique_ptr<QTranslator> FQtOwn;
   QString FLanguage;

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <optional>
 #include <string>
+
+#include "support/EnvironmentChange.h"
 
 namespace ui::qt {
 namespace {
@@ -101,19 +102,12 @@ TEST(QtTranslations, TheNumbersRegionIsLcAllThenLcNumericThenLang) {
       {"", "", "POSIX", "C"},
       {"", "", "", "C"},
   };
-  const char* const names[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
-  std::optional<QByteArray> saved[3];
-  for (int i = 0; i < 3; ++i)
-    if (qEnvironmentVariableIsSet(names[i])) saved[i] = qgetenv(names[i]);
   for (const auto& c : cases) {
-    qputenv("LC_ALL", c.all);
-    qputenv("LC_NUMERIC", c.numeric);
-    qputenv("LANG", c.lang);
+    const scene::testing::TEnvironmentChange all("LC_ALL", c.all), numeric("LC_NUMERIC", c.numeric),
+        lang("LANG", c.lang);
     EXPECT_EQ(TQtTranslations::NumbersRegion().name().toStdString(), c.region)
         << c.all << " " << c.numeric << " " << c.lang;
   }
-  for (int i = 0; i < 3; ++i)
-    saved[i] ? qputenv(names[i], *saved[i]) : qunsetenv(names[i]);
 }
 
 TEST(QtTranslations, QtsOwnWordsComeInTheSameLanguage) {
