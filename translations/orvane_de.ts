@@ -698,20 +698,32 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <translation>Zwischenablage</translation>
     </message>
     <message>
-        <source>There is no documents folder to save the take in</source>
-        <translation>Es gibt keinen Ordner „Dokumente“, in dem der Take gespeichert werden kann</translation>
-    </message>
-    <message>
-        <source>The take could not be saved</source>
-        <translation>Der Take konnte nicht gespeichert werden</translation>
-    </message>
-    <message>
         <source>Take saved: %1</source>
         <translation>Take gespeichert: %1</translation>
     </message>
     <message>
         <source>Take %1</source>
         <translation>Take %1</translation>
+    </message>
+    <message>
+        <source>Save the take</source>
+        <translation>Take speichern</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Take</translation>
+    </message>
+    <message>
+        <source>The take is not saved: Ctrl+R saves it</source>
+        <translation>Der Take ist nicht gespeichert: Strg+R speichert ihn</translation>
+    </message>
+    <message>
+        <source>There is no documents folder to save in</source>
+        <translation>Es gibt keinen Dokumente-Ordner zum Speichern</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>

@@ -698,20 +698,32 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <translation>el portapapeles</translation>
     </message>
     <message>
-        <source>There is no documents folder to save the take in</source>
-        <translation>No hay ninguna carpeta de documentos donde guardar la toma</translation>
-    </message>
-    <message>
-        <source>The take could not be saved</source>
-        <translation>No se pudo guardar la toma</translation>
-    </message>
-    <message>
         <source>Take saved: %1</source>
         <translation>Toma guardada: %1</translation>
     </message>
     <message>
         <source>Take %1</source>
         <translation>Toma %1</translation>
+    </message>
+    <message>
+        <source>Save the take</source>
+        <translation>Guardar la toma</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Toma</translation>
+    </message>
+    <message>
+        <source>The take is not saved: Ctrl+R saves it</source>
+        <translation>La toma no está guardada: Ctrl+R la guarda</translation>
+    </message>
+    <message>
+        <source>There is no documents folder to save in</source>
+        <translation>No hay carpeta de documentos donde guardar</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
 </context>
 <context>

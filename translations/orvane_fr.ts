@@ -698,20 +698,32 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <translation>le presse-papiers</translation>
     </message>
     <message>
-        <source>There is no documents folder to save the take in</source>
-        <translation>Il n&apos;y a pas de dossier Documents où enregistrer la prise</translation>
-    </message>
-    <message>
-        <source>The take could not be saved</source>
-        <translation>La prise n&apos;a pas pu être enregistrée</translation>
-    </message>
-    <message>
         <source>Take saved: %1</source>
         <translation>Prise enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Take %1</source>
         <translation>Prise %1</translation>
+    </message>
+    <message>
+        <source>Save the take</source>
+        <translation>Enregistrer la prise</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Prise</translation>
+    </message>
+    <message>
+        <source>The take is not saved: Ctrl+R saves it</source>
+        <translation>La prise n&apos;est pas enregistrée&#xa0;: Ctrl+R l&apos;enregistre</translation>
+    </message>
+    <message>
+        <source>There is no documents folder to save in</source>
+        <translation>Il n&apos;y a pas de dossier Documents où enregistrer</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -698,20 +698,32 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <translation>буфер обмена</translation>
     </message>
     <message>
-        <source>There is no documents folder to save the take in</source>
-        <translation>Нет папки «Документы», чтобы сохранить дубль</translation>
-    </message>
-    <message>
-        <source>The take could not be saved</source>
-        <translation>Не удалось сохранить дубль</translation>
-    </message>
-    <message>
         <source>Take saved: %1</source>
         <translation>Дубль сохранён: %1</translation>
     </message>
     <message>
         <source>Take %1</source>
         <translation>Дубль: %1</translation>
+    </message>
+    <message>
+        <source>Save the take</source>
+        <translation>Сохранить дубль</translation>
+    </message>
+    <message>
+        <source>Take</source>
+        <translation>Дубль</translation>
+    </message>
+    <message>
+        <source>The take is not saved: Ctrl+R saves it</source>
+        <translation>Дубль не сохранён: Ctrl+R сохранит его</translation>
+    </message>
+    <message>
+        <source>There is no documents folder to save in</source>
+        <translation>Нет папки документов для сохранения</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
     </message>
 </context>
 <context>

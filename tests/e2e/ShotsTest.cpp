@@ -1,6 +1,7 @@
 // Shots and takes on the real program: a shot copied from the window (Ctrl+C, read with xclip)
 // drawn without a window gives the window's picture; a clip from one shot to another starts and
-// ends on the shots' pictures; a take rehearsed in the window (keys, a drag, a zoom, N) renders
+// ends on the shots' pictures; a take rehearsed in the window (keys, a drag, a zoom, N), saved
+// where there was no documents folder yet, renders
 // at another size and rate and ends on the picture of the shot saved as it ended; a bad shot
 // pasted in the window is refused in a message box and the view stays. The screen is 1920 x 1080
 // and the window full screen.
@@ -244,6 +245,8 @@ TEST_F(Shots, AClipFromOneShotToAnotherStartsAndEndsOnTheirPictures) {
 }
 
 TEST_F(Shots, ATakeRendersAtAnotherSizeAndRateAndEndsOnTheShotOfItsEnd) {
+  // As on a new account: no documents folder yet; saving the take makes it.
+  ASSERT_TRUE(QDir(Documents).removeRecursively());
   TProcess program(ORVANE_BINARY);
   ASSERT_TRUE(WaitForWindow("^Moons of Orvane$")) << program.Output();
   Xdotool("mousemove 1500 150");

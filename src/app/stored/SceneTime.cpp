@@ -72,8 +72,9 @@ double TSceneTime::Seconds(double now) const {
 }
 
 std::string TSceneTime::Readout(double now) const {
-  return (FPaused ? ui::Translate("SceneTime", "paused") : RateText(Rate())) + ", " +
-         DurationText(Seconds(now));
+  // Paused, the pace it resumes at as well: a key that changes it says so.
+  return (FPaused ? ui::Translate("SceneTime", "paused") + ", " : std::string()) +
+         RateText(Rate()) + ", " + DurationText(Seconds(now));
 }
 
 std::string RateText(double rate) {

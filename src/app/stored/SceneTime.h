@@ -42,8 +42,8 @@ class TSceneTime {
 
   // Seconds of the scene since start, now.
   double Seconds(double now) const;
-  // What the readout says: the rate, or "paused", and the scene's time since start, as
-  // "x100, 1 h 23 min 20 s", "x1/10, 12 s", "paused, 3 min 0 s".
+  // What the readout says: "paused" while paused, the rate, and the scene's time since start,
+  // as "x100, 1 h 23 min 20 s", "x1/10, 12 s", "paused, x1, 3 min 0 s".
   std::string Readout(double now) const;
 
  private:

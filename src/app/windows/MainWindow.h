@@ -88,11 +88,12 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // The body SelectBody made current last, 1 to 8.
   int CurrentBody() const { return FCurrentBody; }
   // Blanked, the window is black all over, every overlay under the black, until any key or
-  // click, which does nothing more (a held key's repeats, B's say, leave it black); the scene
-  // goes on meanwhile.
+  // click, which does nothing more (a held key's repeats, B's say, leave it black; a click made
+  // a double-click by the next press, that press too); the scene goes on meanwhile.
   void SetBlanked(bool blanked);
   bool Blanked() const { return BlankCover->Visible(); }
   bool KeyBeforeControls(ui::TKeyCode key, char32_t keyChar, scene::TShiftState shift) override;
+  bool PressBeforeControls(scene::TMouseButton button, scene::TShiftState shift) override;
   // A drag ends when the window loses the pointer, whatever the next move says of the buttons
   // (after a release the window never saw, the platform may go on reporting the button held).
   void PointerLost() override { FDragging = false; }
@@ -227,15 +228,24 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   const std::string& ShotFolder() const { return FShotFolder; }
 
   // A take: every frame drawn while it runs adds the view's pose (PrepareToPaint), and when it
-  // ends it is saved in the take folder under the date and time, the readout saying where.
+  // ends it is saved in the take folder under the date and time (every level of the folder made
+  // as needed), the readout saying where. Where it cannot be saved there, the message box says
+  // why and the take save dialog offers another place; the take is kept, and the readout says
+  // so, until it is saved: Ctrl+R then saves it again instead of starting a new take.
   void StartTake();
   void EndTake();
+  void SaveTake();
   bool Taking() const { return FTaking; }
+  // Whether a take ended and is not saved yet.
+  bool TakeKept() const { return FTakeKept; }
   const TTake& Take() const { return FTake; }
-  // The file the last take went to ("" before one did), and why it could not be saved.
+  ui::TSaveDialog* TakeSaveDialog = nullptr;
+  // The file the last take went to ("" before one did).
   const std::string& LastTakeFile() const { return FLastTakeFile; }
-  // A take longer than this many frames (some four hours at 60 frames a second) ends itself.
-  static constexpr size_t MaxTakeFrames = 900000;
+  // A take ends itself at the most a take file holds: this many frames (some four hours at 60
+  // frames a second), or this long.
+  static constexpr size_t MaxTakeFrames = app::MaxTakeFrames;
+  static constexpr double MaxTakeSeconds = app::MaxTakeSeconds;
   // How long the readout says where a take was saved.
   static constexpr int TakeNoteMs = 5000;
 
@@ -273,8 +283,13 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   // The shot folder, made the first time it is asked for.
   const std::string& ShotFolderMade();
   void AddTakeFrame();
-  // A frame drawn while a take runs: added, or the take ended once it holds MaxTakeFrames.
+  // A frame drawn while a take runs: added, or the take ended once it holds MaxTakeFrames or
+  // lasts MaxTakeSeconds.
   void KeepTakeFrame();
+  // Ends the take after the paint or tick that found it full.
+  void EndFullTake();
+  void TakeSaved(const std::string& path);
+  void TakeNotSaved();
   // The readout's line while a take runs or after it was saved.
   std::string TakeReadout() const;
   // What the readout says: the take's line, then the pace and the scene's time while they are
@@ -297,9 +312,10 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   TSceneTime FSceneTime;
   int FCurrentBody = 1;
   bool FSkyNamesShown = false;
+  bool FWakingPress = false;                        // the last press showed the blanked view again
   std::unique_ptr<ui::IOneShotTimer> FReadoutHold;  // set for ReadoutHoldMs after a change
   std::string FShotFolder;
-  bool FTaking = false;
+  bool FTaking = false, FTakeKept = false;
   TTake FTake;
   double FTakeStart = 0;  // the clock when the take began
   std::string FLastTakeFile, FTakeNote;

@@ -21,14 +21,25 @@ void TForm2::BuildBlankCover() {
   BlankCover->SetFillColor(ui::claBlack);
   BlankCover->SetStrokeKind(ui::TBrushKind::None);
   BlankCover->SetVisible(false);
-  BlankCover->OnMouseDown = [this](scene::TSceneNode&, scene::TMouseButton, scene::TShiftState,
-                                   float, float) { SetBlanked(false); };
 }
 
 void TForm2::SetBlanked(bool blanked) {
   // The whole client area (FormResize keeps it so).
   BlankCover->SetBounds(0, 0, ClientAreaWidth(), ClientAreaHeight());
   BlankCover->SetVisible(blanked);
+}
+
+bool TForm2::PressBeforeControls(scene::TMouseButton, scene::TShiftState shift) {
+  // The press that shows the view again does nothing more, and neither does a second press
+  // that makes a double-click of it: it belongs to the same gesture.
+  const bool waking = FWakingPress;
+  FWakingPress = false;
+  if (Blanked()) {
+    SetBlanked(false);
+    FWakingPress = true;
+    return true;
+  }
+  return waking && (shift & scene::ssDouble);
 }
 
 bool TForm2::KeyBeforeControls(ui::TKeyCode, char32_t, scene::TShiftState) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <exception>
 #include <filesystem>
 #include <numbers>
 #include <system_error>
@@ -15,6 +16,7 @@
 #include "ui/basics/Translations.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/services/Clipboard.h"
+#include "ui/services/ErrorReport.h"
 
 namespace app {
 
@@ -134,6 +136,13 @@ void TForm2::BuildShotDialogs() {
   AddChild(ShotOpenDialog);
   ShotOpenDialog->SetTitle(ui::Translate("MainWindow", "Open a shot"));
   ShotOpenDialog->SetFilter(ShotFilter() + "|" + ui::Translate("MainWindow", "All files") + "|*");
+  TakeSaveDialog = new ui::TSaveDialog;
+  TakeSaveDialog->SetName("TakeSaveDialog");
+  AddChild(TakeSaveDialog);
+  TakeSaveDialog->SetTitle(ui::Translate("MainWindow", "Save the take"));
+  TakeSaveDialog->SetDefaultExt(std::string(TakeExtension));
+  TakeSaveDialog->SetFilter(ui::Translate("MainWindow", "Take") + "|*." +
+                            std::string(TakeExtension));
   // A file dropped on the window is opened as a shot; of several, the first.
   OnDropFiles = [this](scene::TSceneNode&, const std::vector<std::string>& files) {
     if (!files.empty()) OpenShotFile(files.front());
@@ -141,7 +150,9 @@ void TForm2::BuildShotDialogs() {
 }
 
 const std::string& TForm2::ShotFolderMade() {
-  if (FShotFolder.empty()) EnsureDocumentsFolder(FShotFolder, "Shots");
+  // Made when the user saves or opens a shot, every level; where it cannot be, the dialog
+  // opens where the platform chooses.
+  if (!MakeDocumentsFolder(FShotFolder, "Shots").empty()) FShotFolder.clear();
   return FShotFolder;
 }
 
@@ -153,7 +164,16 @@ bool TForm2::ShotKey(ui::TKeyCode key, scene::TShiftState shift) {
       // The shot is of the view when the key was pressed, not when the dialog closes.
       const std::string text = ShotText(CurrentShot());
       ShotSaveDialog->SetInitialDir(ShotFolderMade());
-      if (ShotSaveDialog->Execute()) SaveShotFileText(ShotSaveDialog->FileName(), text);
+      // A save that fails says why and asks again for the same shot, until it is saved or the
+      // user cancels.
+      while (ShotSaveDialog->Execute()) {
+        try {
+          SaveShotFileText(ShotSaveDialog->FileName(), text);
+          break;
+        } catch (const std::exception&) {
+          ui::ReportHandlerError(std::current_exception());
+        }
+      }
       return true;
     }
     case 'O':
@@ -169,8 +189,11 @@ bool TForm2::ShotKey(ui::TKeyCode key, scene::TShiftState shift) {
         OpenShotText(clipboard->Text(), ui::Translate("MainWindow", "the clipboard"));
       return true;
     case 'R':
+      // A take that could not be saved is kept: Ctrl+R tries again before a new one starts.
       if (FTaking)
         EndTake();
+      else if (FTakeKept)
+        SaveTake();
       else
         StartTake();
       return true;
@@ -192,7 +215,9 @@ void TForm2::StartTake() {
 
 void TForm2::AddTakeFrame() {
   TTakeFrame frame;
-  frame.Clock = ClockNow() - FTakeStart;
+  // Never past the longest take a file holds: the take ends there (KeepTakeFrame, the readout's
+  // tick), and a frame drawn late stands at the limit.
+  frame.Clock = std::min(ClockNow() - FTakeStart, MaxTakeSeconds);
   frame.Pose = CurrentShot().Pose;
   // Two paints at one moment of the clock: the later one's view stands for it.
   if (!FTake.empty() && frame.Clock <= FTake.back().Clock)
@@ -208,48 +233,78 @@ void TForm2::EndTake() {
   FTaking = false;
   FTakeTick.reset();
   FTakeFull.reset();
-  std::string folder;
-  const bool hasFolder = EnsureDocumentsFolder(folder, "Takes");
-  const std::string name = TakeName();
-  std::string path = folder + name + "." + std::string(TakeExtension);
-  std::error_code error;
-  for (int n = 2; std::filesystem::exists(std::filesystem::u8path(path), error); ++n)
-    path = folder + name + " (" + std::to_string(n) + ")." + std::string(TakeExtension);
+  FTakeKept = true;
+  SaveTake();
+}
+
+void TForm2::SaveTake() {
   const std::string text = TakeText(FTake);
-  // Said on the screen either way; an error also goes on to the message box.
-  ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
-  const auto hold = [&] {
-    FTakeNoteHold = timers ? timers->StartOneShot(TakeNoteMs,
-                                                  [this] {
-                                                    FTakeNote.clear();
-                                                    FTakeNoteHold.reset();
-                                                    UpdateTimeReadout();
-                                                  })
-                           : nullptr;
-    UpdateTimeReadout();
-  };
-  try {
-    if (!hasFolder)
-      throw ui::EFileSystemError(
-          ui::Translate("MainWindow", "There is no documents folder to save the take in"));
-    SaveShotFileText(path, text);
-  } catch (...) {
-    FTakeNote = ui::Translate("MainWindow", "The take could not be saved");
-    hold();
-    throw;
+  // In the take folder under the date and time, every level of it made as needed.
+  std::string folder;
+  std::exception_ptr failure;
+  if (std::string why = MakeDocumentsFolder(folder, "Takes"); !why.empty()) {
+    failure = std::make_exception_ptr(ui::EFileSystemError(why));
+  } else {
+    const std::string name = TakeName();
+    std::string path = folder + name + "." + std::string(TakeExtension);
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(std::filesystem::u8path(path), error); ++n)
+      path = folder + name + " (" + std::to_string(n) + ")." + std::string(TakeExtension);
+    try {
+      SaveShotFileText(path, text);
+      TakeSaved(path);
+      return;
+    } catch (const std::exception&) {
+      failure = std::current_exception();
+    }
   }
+  // It could not be saved there (no documents folder, a full disk, no permission): the box
+  // says why, the frames stay, and the user chooses another place now or presses Ctrl+R again.
+  TakeNotSaved();
+  ui::ReportHandlerError(failure);
+  std::error_code error;
+  TakeSaveDialog->SetInitialDir(
+      std::filesystem::is_directory(std::filesystem::u8path(folder), error) ? folder : "");
+  TakeSaveDialog->SetFileName(TakeName() + "." + std::string(TakeExtension));
+  if (!TakeSaveDialog->Execute()) return;
+  // A second failure goes to the box as well, the take still kept.
+  SaveShotFileText(TakeSaveDialog->FileName(), text);
+  TakeSaved(TakeSaveDialog->FileName());
+}
+
+void TForm2::TakeSaved(const std::string& path) {
+  FTakeKept = false;
   FLastTakeFile = path;
-  FTakeNote =
-      ui::Substitute(ui::Translate("MainWindow", "Take saved: %1"), {path.substr(folder.size())});
-  hold();
+  FTakeNote = ui::Substitute(ui::Translate("MainWindow", "Take saved: %1"),
+                             {std::filesystem::u8path(path).filename().string()});
+  ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
+  FTakeNoteHold = timers ? timers->StartOneShot(TakeNoteMs,
+                                                [this] {
+                                                  FTakeNote.clear();
+                                                  FTakeNoteHold.reset();
+                                                  UpdateTimeReadout();
+                                                })
+                         : nullptr;
+  UpdateTimeReadout();
+}
+
+void TForm2::TakeNotSaved() {
+  // Said until the take is saved: a note that went away could be missed, and the take with it.
+  FTakeNoteHold.reset();
+  FTakeNote = ui::Translate("MainWindow", "The take is not saved: Ctrl+R saves it");
+  UpdateTimeReadout();
 }
 
 void TForm2::KeepTakeFrame() {
-  if (FTake.size() < MaxTakeFrames) {
+  if (FTake.size() < MaxTakeFrames && ClockNow() - FTakeStart < MaxTakeSeconds) {
     AddTakeFrame();
     return;
   }
-  // Full: it ends and is saved after this paint, not inside it.
+  EndFullTake();
+}
+
+void TForm2::EndFullTake() {
+  // It ends and is saved after this paint or tick, not inside it.
   ui::IOneShotTimerSource* timers = scene::TService<ui::IOneShotTimerSource>::Get();
   if (timers && !FTakeFull)
     FTakeFull = timers->StartOneShot(0, [this] {
@@ -261,7 +316,7 @@ void TForm2::KeepTakeFrame() {
 std::string TForm2::TakeReadout() const {
   if (FTaking)
     return ui::Substitute(ui::Translate("MainWindow", "Take %1"),
-                          {DurationText(ClockNow() - FTakeStart)});
+                          {DurationText(std::min(ClockNow() - FTakeStart, MaxTakeSeconds))});
   return FTakeNote;
 }
 

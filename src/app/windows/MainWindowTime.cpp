@@ -81,6 +81,8 @@ void TForm2::UpdateTimeReadout() {
   if (FTaking && !FTakeTick && timers)
     FTakeTick = timers->StartOneShot(1000, [this] {
       FTakeTick.reset();
+      // A take the scene leaves unpainted still ends at its longest.
+      if (ClockNow() - FTakeStart >= MaxTakeSeconds) EndFullTake();
       UpdateTimeReadout();
     });
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/basics/Translations.h"
 #include "ui/files/DocumentsFolder.h"
 
 namespace app {
@@ -15,6 +16,14 @@ void AddLevel(std::string& folder, const char* name) {
   const std::filesystem::path path = std::filesystem::u8path(folder);
   std::error_code error;
   if (!std::filesystem::is_directory(path, error)) std::filesystem::create_directory(path, error);
+}
+
+// "DOCUMENTS/Quorvex/`name`/", "" without a documents folder.
+std::string FolderIn(const char* name) {
+  std::string folder = ui::DocumentsFolder();
+  if (folder.empty()) return folder;
+  if (folder.back() != '/') folder += '/';
+  return folder + "Quorvex/" + name + "/";
 }
 
 }  // namespace
@@ -32,6 +41,20 @@ bool EnsureDocumentsFolder(std::string& folder, const char* name) {
 
 bool EnsurePictureFolder(std::string& folder) {
   return EnsureDocumentsFolder(folder, "Planets");
+}
+
+std::string MakeDocumentsFolder(std::string& folder, const char* name) {
+  folder = FolderIn(name);
+  if (folder.empty()) return ui::Translate("MainWindow", "There is no documents folder to save in");
+  const std::filesystem::path path = std::filesystem::u8path(folder);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return "";
+  // Every level that is missing; a file in the way, or a folder that takes nothing, says why.
+  std::filesystem::create_directories(path, error);
+  if (!error && std::filesystem::is_directory(path, error)) return "";
+  if (!error) error = std::make_error_code(std::errc::not_a_directory);
+  return ui::Substitute(ui::Translate("MainWindow", "Cannot make the folder \"%1\": %2"),
+                        {folder.substr(0, folder.size() - 1), error.message()});
 }
 
 }  // namespace app

@@ -125,6 +125,7 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   const TPointerRouting& Pointer() const { return FPointer; }
   void MouseDown(scene::TMouseButton button, scene::TShiftState shift, float x, float y) {
     SetFocusRingShown(false);
+    if (PressBeforeControls(button, shift)) return;
     FPointer.MouseDown(button, shift, x, y);
   }
   void MouseMove(scene::TShiftState shift, float x, float y) { FPointer.MouseMove(shift, x, y); }
@@ -139,6 +140,7 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   void Press(scene::TMouseButton button, scene::TShiftState shift, float x, float y,
              TPointF screen) {
     SetFocusRingShown(false);
+    if (PressBeforeControls(button, shift)) return;
     FPointer.Press(button, shift, x, y, screen);
   }
   bool ContextMenuRequest(TPointF client, TPointF screen) {
@@ -175,6 +177,12 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
   virtual void PointerLost() {}
   virtual bool KeyBeforeControls(TKeyCode /*key*/, char32_t /*keyChar*/,
                                  scene::TShiftState /*shift*/) {
+    return false;
+  }
+  // Sees every pointer press (ssDouble in `shift` for a double-click's second) before any
+  // control or 3D object does; true takes it from everyone, with no context menu asked for.
+  // Nothing here takes any.
+  virtual bool PressBeforeControls(scene::TMouseButton /*button*/, scene::TShiftState /*shift*/) {
     return false;
   }
   // A key pressed while the window is active. The focused control has it first; when that

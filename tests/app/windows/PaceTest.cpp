@@ -92,7 +92,13 @@ TEST_F(Pace, KPausesAsAutoRotateDoesAndTheStepsMoveOnlyWhilePaused) {
   Press('K', U'k');
   EXPECT_FALSE(form->MenuItem1->IsChecked());
   EXPECT_EQ(TitanTurn(1), 0);
-  EXPECT_EQ(form->TimeReadout->Text().substr(0, 8), "paused, ");
+  EXPECT_EQ(form->TimeReadout->Text().substr(0, 12), "paused, x1, ");
+  // A change of pace while paused shows in the readout, and the scene stays still.
+  Press('L', U'l');
+  EXPECT_EQ(form->TimeReadout->Text().substr(0, 12), "paused, x2, ");
+  EXPECT_EQ(TitanTurn(1), 0);
+  Press(ui::vkBack, 0);
+  EXPECT_EQ(form->TimeReadout->Text().substr(0, 12), "paused, x1, ");
   // A second on along the orbit, then two back.
   const double paused = form->Sphere8->RotationAngle().Y();
   Press(0, U'.');

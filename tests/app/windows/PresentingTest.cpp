@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "support/MainWindowFixture.h"
+#include "support/RecordingMenuPresenter.h"
+#include "ui/window/PointerInput.h"
 
 namespace app {
 namespace {
@@ -60,6 +63,55 @@ TEST_F(Presenting, BBlanksUntilAnyKeyOrClickWhichDoNothingMore) {
   form->MouseUp(scene::mbLeft, 0, 100, 115, true);
   EXPECT_FALSE(form->Blanked());
   EXPECT_EQ(form->Label1->Text(), "Orvane");
+}
+
+// The click that shows the view again does nothing more, even as half of a double-click: the
+// presses come as the platform's pointer input reports them, 80 ms apart.
+TEST_F(Presenting, TheWakingClickIsNoHalfOfADoubleClick) {
+  ui::TPointerInput input(*form);
+  std::int64_t now = 0;
+  const auto click = [&](float x, float y, std::int64_t after) {
+    now += after;
+    const ui::TPlatformPointer at{{x, y}, {x, y}, 0, now};
+    input.Move(at);
+    input.Press(scene::mbLeft, at);
+    input.Release(scene::mbLeft, at);
+  };
+  const struct {
+    const char* where;
+    float x, y;
+  } places[] = {{"the planet", 666, 414}, {"the sky", 1200, 700}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(place.where);
+    form->FlyTo(3);
+    ASSERT_TRUE(form->Panel1->Visible());
+    form->KeyDown('B', U'b', 0);
+    click(place.x, place.y, 1000);
+    EXPECT_FALSE(form->Blanked());
+    click(place.x, place.y, 80);
+    EXPECT_TRUE(form->Panel1->Visible()) << "the double-click did nothing";
+    EXPECT_EQ(form->Label1->Text(), "Enceladus") << "nor did either click select a body";
+    EXPECT_FALSE(form->Dragging());
+    // Afterwards a double-click shows or hides the panel as ever.
+    click(place.x, place.y, 1000);
+    click(place.x, place.y, 80);
+    EXPECT_FALSE(form->Panel1->Visible());
+    form->Panel1->SetVisible(true);
+  }
+  // A right click wakes the view and opens no menu; the next one opens it.
+  ui::testing::TRecordingMenuPresenter menus;
+  scene::TServiceInstallation<ui::IMenuPresenter> installed{menus};
+  form->KeyDown('B', U'b', 0);
+  const auto rightClick = [&] {
+    now += 1000;
+    input.Press(scene::mbRight, {{600, 400}, {600, 400}, 0, now});
+    input.Release(scene::mbRight, {{600, 400}, {600, 400}, 0, now});
+  };
+  rightClick();
+  EXPECT_FALSE(form->Blanked());
+  EXPECT_EQ(menus.Shown.size(), 0u);
+  rightClick();
+  EXPECT_EQ(menus.Shown.size(), 1u);
 }
 
 // O shows the seven orbits: circles about the planet's centre through each moon, in the plane

@@ -71,7 +71,7 @@ TEST(SceneTime, TheReadoutSaysTheRateOrPausedAndTheTime) {
     time.Faster(0);
   EXPECT_EQ(time.Readout(50), "x100, 1 h 23 min 20 s");
   time.SetPaused(true, 50);
-  EXPECT_EQ(time.Readout(99), "paused, 1 h 23 min 20 s");
+  EXPECT_EQ(time.Readout(99), "paused, x100, 1 h 23 min 20 s");
 }
 
 }  // namespace

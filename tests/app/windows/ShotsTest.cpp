@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/stored/BodyCatalogue.h"
 #include "gestures/GestureFakes.h"
@@ -16,6 +18,7 @@
 #include "support/ScriptedSaving.h"
 #include "ui/files/DocumentsFolder.h"
 #include "ui/services/Clipboard.h"
+#include "ui/services/ErrorReport.h"
 
 namespace app {
 namespace {
@@ -233,6 +236,173 @@ TEST_F(Shots, ATakeKeepsEveryFrameDrawnAndIsSavedInTheTakeFolderWhenItEnds) {
   Ctrl('R');
   EXPECT_NE(form->LastTakeFile(), file);
   EXPECT_TRUE(fs::exists(file));
+}
+
+// Takes saved where the documents folder is missing, full or read-only, and shots whose save
+// fails: nothing made is lost, and nothing partial is left.
+struct TakesSaved : Shots {
+  std::vector<std::string> Reports;
+  TakesSaved() {
+    ui::SetErrorReporter([this](const std::string& text) { Reports.push_back(text); });
+  }
+  ~TakesSaved() override { ui::SetErrorReporter(nullptr); }
+  // A take of a second and a half with a turn in it, ended with Ctrl+R.
+  void MakeATake() {
+    Ctrl('R');
+    for (int frame = 0; frame < 30; ++frame) {
+      Run(0.05);
+      if (frame == 10) form->SwingView(25, 0);
+      form->PrepareToPaint();
+    }
+    Ctrl('R');
+  }
+  // The files in `folder` and below.
+  static std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> files;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+      if (!entry.is_directory()) files.push_back(entry.path().string());
+    return files;
+  }
+  // Where the take is kept: not saved, said on the screen, the dialog offered; then saved
+  // where the dialog says.
+  void ExpectKeptThenSavedElsewhere(const fs::path& folder) {
+    const std::vector<std::string> before = FilesIn(folder);
+    Run(3.5);
+    Dialog.Answer.reset();  // the user cancels the dialog the first time
+    MakeATake();
+    EXPECT_FALSE(form->Taking());
+    EXPECT_TRUE(form->TakeKept());
+    ASSERT_EQ(Reports.size(), 1u);
+    ASSERT_EQ(Dialog.Requests.size(), 1u);
+    EXPECT_EQ(Dialog.Requests[0].Title, "Save the take");
+    EXPECT_EQ(Dialog.Requests[0].DefaultExt, "orvane-take");
+    EXPECT_EQ(form->TimeReadout->Text(), "The take is not saved: Ctrl+R saves it");
+    Timers.FireRunning();
+    EXPECT_EQ(form->TimeReadout->Text(), "The take is not saved: Ctrl+R saves it")
+        << "said until it is saved";
+    EXPECT_EQ(FilesIn(folder), before) << "nothing partial";
+    const TTake kept = form->Take();
+    EXPECT_EQ(kept.size(), 31u);
+    // Ctrl+R tries again, and the dialog saves it elsewhere; the next Ctrl+R starts afresh.
+    const std::string elsewhere = (Scratch / "elsewhere.orvane-take").string();
+    Dialog.Answer = ui::TSaveDialogAnswer{elsewhere, 1};
+    Ctrl('R');
+    EXPECT_EQ(Reports.size(), 2u);
+    EXPECT_FALSE(form->Taking());
+    EXPECT_FALSE(form->TakeKept());
+    EXPECT_EQ(ReadTake(FileText(elsewhere), elsewhere), kept);
+    EXPECT_EQ(form->LastTakeFile(), elsewhere);
+    EXPECT_EQ(form->TimeReadout->Text(), "Take saved: elsewhere.orvane-take");
+    Ctrl('R');
+    EXPECT_TRUE(form->Taking());
+  }
+};
+
+TEST_F(TakesSaved, WithNoDocumentsFolderEveryLevelIsMade) {
+  Documents.At = (Scratch / "new-home" / "Documents").string();
+  Run(3.5);
+  MakeATake();
+  const std::string file = form->LastTakeFile();
+  EXPECT_EQ(file.rfind(Documents.At + "/Quorvex/Takes/Take ", 0), 0u) << file;
+  EXPECT_EQ(ReadTake(FileText(file), file).size(), 31u);
+  EXPECT_FALSE(form->TakeKept());
+  EXPECT_EQ(Reports, std::vector<std::string>{});
+  EXPECT_EQ(Dialog.Requests.size(), 0u);
+  // The shot dialogs open in their folder, made as well.
+  fs::remove_all(Scratch / "new-home");
+  Ctrl('O');
+  ASSERT_EQ(Dialog.Requests.size(), 1u);
+  EXPECT_EQ(Dialog.Requests[0].InitialDir, Documents.At + "/Quorvex/Shots");
+  EXPECT_TRUE(fs::is_directory(Documents.At + "/Quorvex/Shots"));
+}
+
+TEST_F(TakesSaved, AFolderInTheWayKeepsTheTake) {
+  fs::create_directories(Scratch / "Documents" / "Quorvex");
+  std::ofstream(Scratch / "Documents" / "Quorvex" / "Takes") << "a file, not a folder";
+  ExpectKeptThenSavedElsewhere(Scratch / "Documents");
+  EXPECT_EQ(Reports[0].rfind("Cannot make the folder \"" + Documents.At + "/Quorvex/Takes\": ", 0),
+            0u)
+      << Reports[0];
+}
+
+// A presenter that gives its answers in turn, then cancels.
+struct TAnswersInTurn : ui::ISaveDialogPresenter {
+  std::vector<std::string> Names;
+  int Runs = 0;
+  std::optional<ui::TSaveDialogAnswer> Run(const ui::TSaveDialogRequest&) override {
+    if (static_cast<size_t>(Runs) >= Names.size()) return std::nullopt;
+    return ui::TSaveDialogAnswer{Names[static_cast<size_t>(Runs++)], 1};
+  }
+};
+
+TEST_F(TakesSaved, AShotThatCannotBeSavedIsAskedForAgain) {
+  TAnswersInTurn answers;
+  scene::TServiceInstallation<ui::ISaveDialogPresenter> installed{answers};
+  const std::string good = (Scratch / "view.orvane-shot").string();
+  answers.Names = {(Scratch / "no-such-folder" / "view.orvane-shot").string(), good};
+  Run(3.5);
+  form->FlyTo(5);
+  const std::string text = ShotText(form->CurrentShot());
+  Ctrl('B');
+  EXPECT_EQ(answers.Runs, 2);
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_NE(Reports[0].find("no-such-folder"), std::string::npos) << Reports[0];
+  EXPECT_EQ(FileText(good), text) << "the view as the key was pressed";
+  // Cancelled after a failure: nothing more is asked.
+  answers.Names = {"/proc/view.orvane-shot"};
+  answers.Runs = 0;
+  Ctrl('B');
+  EXPECT_EQ(answers.Runs, 1);
+  EXPECT_EQ(Reports.size(), 2u);
+}
+
+// On file systems of their own (tests/app/small-disks.sh): a full one and a read-only one.
+struct TakesOnSmallDisks : TakesSaved {
+  static fs::path Disk(const char* variable) {
+    const char* path = std::getenv(variable);
+    return path ? fs::path(path) : fs::path();
+  }
+};
+
+TEST_F(TakesOnSmallDisks, AFullDiskKeepsTheTakeAndLeavesNothingPartial) {
+  const fs::path disk = Disk("ORVANE_TEST_FULL_DISK");
+  ASSERT_FALSE(disk.empty()) << "run through tests/app/small-disks.sh";
+  Documents.At = (disk / "Documents").string();
+  fs::create_directories(disk / "Documents" / "Quorvex" / "Takes");
+  {
+    // Filled to the last block.
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())))
+      filler.flush();
+  }
+  ExpectKeptThenSavedElsewhere(disk);
+  EXPECT_NE(Reports[0].find("No space left on device"), std::string::npos) << Reports[0];
+  fs::remove(disk / "filler");
+}
+
+TEST_F(TakesOnSmallDisks, AReadOnlyFolderKeepsTheTake) {
+  const fs::path disk = Disk("ORVANE_TEST_READ_ONLY_DISK");
+  ASSERT_FALSE(disk.empty()) << "run through tests/app/small-disks.sh";
+  // The take folder is there (made before the disk was made read-only), but takes no file.
+  Documents.At = (disk / "Documents").string();
+  ASSERT_TRUE(fs::is_directory(disk / "Documents" / "Quorvex" / "Takes"));
+  ExpectKeptThenSavedElsewhere(disk);
+  EXPECT_NE(Reports[0].find("Read-only file system"), std::string::npos) << Reports[0];
+  // A documents folder that cannot be made says so (the take the check above began, ended).
+  Reports.clear();
+  Dialog.Requests.clear();
+  Documents.At = (disk / "Missing" / "Documents").string();
+  Dialog.Answer.reset();
+  Run(0.5);
+  form->PrepareToPaint();
+  Ctrl('R');
+  EXPECT_TRUE(form->TakeKept());
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_EQ(Reports[0], "Cannot make the folder \"" + Documents.At +
+                            "/Quorvex/Takes\": Read-only file system.");
+  EXPECT_EQ(Dialog.Requests.back().InitialDir, "") << "the platform's choice";
 }
 
 TShot StartingShot() {
