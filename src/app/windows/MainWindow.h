@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
@@ -235,6 +236,9 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void StartTake();
   void EndTake();
   void SaveTake();
+  // As the program closes, a take that runs ends, and it or one kept is saved in the take
+  // folder; where that fails, the standard error says why.
+  void LoopEnded() override;
   bool Taking() const { return FTaking; }
   // Whether a take ended and is not saved yet.
   bool TakeKept() const { return FTakeKept; }
@@ -288,6 +292,8 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   void KeepTakeFrame();
   // Ends the take after the paint or tick that found it full.
   void EndFullTake();
+  // Saves the take's `text` in the take folder (`folder` set to it): the error when it cannot.
+  std::exception_ptr SaveTakeInItsFolder(const std::string& text, std::string& folder);
   void TakeSaved(const std::string& path);
   void TakeNotSaved();
   // The readout's line while a take runs or after it was saved.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "ui/basics/Translations.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/services/Clipboard.h"
+#include "ui/services/ErrorMessage.h"
 #include "ui/services/ErrorReport.h"
 
 namespace app {
@@ -237,27 +239,29 @@ void TForm2::EndTake() {
   SaveTake();
 }
 
+std::exception_ptr TForm2::SaveTakeInItsFolder(const std::string& text, std::string& folder) {
+  // Under the date and time, every level of the folder made as needed.
+  if (std::string why = MakeDocumentsFolder(folder, "Takes"); !why.empty())
+    return std::make_exception_ptr(ui::EFileSystemError(why));
+  const std::string name = TakeName();
+  std::string path = folder + name + "." + std::string(TakeExtension);
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(std::filesystem::u8path(path), error); ++n)
+    path = folder + name + " (" + std::to_string(n) + ")." + std::string(TakeExtension);
+  try {
+    SaveShotFileText(path, text);
+  } catch (const std::exception&) {
+    return std::current_exception();
+  }
+  TakeSaved(path);
+  return nullptr;
+}
+
 void TForm2::SaveTake() {
   const std::string text = TakeText(FTake);
-  // In the take folder under the date and time, every level of it made as needed.
   std::string folder;
-  std::exception_ptr failure;
-  if (std::string why = MakeDocumentsFolder(folder, "Takes"); !why.empty()) {
-    failure = std::make_exception_ptr(ui::EFileSystemError(why));
-  } else {
-    const std::string name = TakeName();
-    std::string path = folder + name + "." + std::string(TakeExtension);
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(std::filesystem::u8path(path), error); ++n)
-      path = folder + name + " (" + std::to_string(n) + ")." + std::string(TakeExtension);
-    try {
-      SaveShotFileText(path, text);
-      TakeSaved(path);
-      return;
-    } catch (const std::exception&) {
-      failure = std::current_exception();
-    }
-  }
+  const std::exception_ptr failure = SaveTakeInItsFolder(text, folder);
+  if (!failure) return;
   // It could not be saved there (no documents folder, a full disk, no permission): the box
   // says why, the frames stay, and the user chooses another place now or presses Ctrl+R again.
   TakeNotSaved();
@@ -270,6 +274,24 @@ void TForm2::SaveTake() {
   // A second failure goes to the box as well, the take still kept.
   SaveShotFileText(TakeSaveDialog->FileName(), text);
   TakeSaved(TakeSaveDialog->FileName());
+}
+
+void TForm2::LoopEnded() {
+  if (FTaking) {
+    AddTakeFrame();
+    FTaking = false;
+    FTakeKept = true;
+  }
+  if (!FTakeKept) return;
+  std::string folder;
+  if (const std::exception_ptr failure = SaveTakeInItsFolder(TakeText(FTake), folder)) {
+    // No box can show now: the standard error is the one place left to say it.
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", ui::ErrorBoxText(error).c_str());
+    }
+  }
 }
 
 void TForm2::TakeSaved(const std::string& path) {

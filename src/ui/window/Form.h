@@ -179,6 +179,10 @@ class TFormBase : public scene::TSceneNode, public IPointerWindow {
                                  scene::TShiftState /*shift*/) {
     return false;
   }
+  // The event loop has ended and the program is closing ("Exit", the main window closed, a
+  // signal to stop): the last moment to keep what the window holds and nothing else keeps.
+  // No dialog or message box can show any more. Nothing here.
+  virtual void LoopEnded() {}
   // Sees every pointer press (ssDouble in `shift` for a double-click's second) before any
   // control or 3D object does; true takes it from everyone, with no context menu asked for.
   // Nothing here takes any.

@@ -22,6 +22,8 @@ void TShell::Run() {
   WindowService().SetMainForm(FForms.front().get());
   FPlatform.ShowWindow(*FForms.front());
   FPlatform.RunLoop(*FForms.front());
+  for (const auto& form : FForms)
+    form->LoopEnded();
 }
 
 void TShell::Terminate() {

@@ -45,7 +45,7 @@ class TShell {
 
   // Creates every registered window in order (building its stored tree, finishing loading,
   // then its creation handler), makes the first one the window service's main window, shows
-  // it and runs the event loop.
+  // it and runs the event loop; once the loop has ended, tells every window so (LoopEnded).
   void Run();
   // Shows a window that Run created, without waiting for it (a second window beside the main
   // one).

@@ -326,6 +326,31 @@ TEST_F(TakesSaved, AFolderInTheWayKeepsTheTake) {
       << Reports[0];
 }
 
+// As the program closes (the event loop has ended), a take that runs, or one kept unsaved, is
+// saved in the take folder.
+TEST_F(TakesSaved, ATakeLeftAsTheProgramClosesIsSaved) {
+  Run(3.5);
+  Ctrl('R');
+  Run(0.5);
+  form->PrepareToPaint();
+  form->LoopEnded();
+  EXPECT_FALSE(form->Taking());
+  const std::string running = form->LastTakeFile();
+  ASSERT_EQ(running.rfind(Documents.At + "/Quorvex/Takes/Take ", 0), 0u) << running;
+  EXPECT_EQ(ReadTake(FileText(running), running).size(), 2u) << "the start and the paint";
+
+  fs::rename(Documents.At + "/Quorvex/Takes", Documents.At + "/Quorvex/Kept");
+  std::ofstream(Documents.At + "/Quorvex/Takes") << "in the way";
+  Run(1);
+  MakeATake();
+  ASSERT_TRUE(form->TakeKept());
+  fs::remove(Documents.At + "/Quorvex/Takes");
+  form->LoopEnded();
+  EXPECT_FALSE(form->TakeKept());
+  EXPECT_EQ(form->LastTakeFile().rfind(Documents.At + "/Quorvex/Takes/Take ", 0), 0u);
+  EXPECT_EQ(ReadTake(FileText(form->LastTakeFile()), form->LastTakeFile()), form->Take());
+}
+
 // A presenter that gives its answers in turn, then cancels.
 struct TAnswersInTurn : ui::ISaveDialogPresenter {
   std::vector<std::string> Names;
