@@ -6,7 +6,10 @@
 #   tests/app/small-disks.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-  exec unshare --mount --map-root-user --propagation private "$0" --inside "$@"
+  # Root needs no user namespace of its own (a container may forbid one).
+  as_root=(--map-root-user)
+  [ "$(id -u)" -eq 0 ] && as_root=()
+  exec unshare --mount "${as_root[@]}" --propagation private "$0" --inside "$@"
 fi
 shift
 root=$(mktemp -d)
