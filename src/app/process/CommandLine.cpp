@@ -356,21 +356,21 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   // The shots and the take, read whole before anything is made: a file that is not one ends the
   // program with its line and reason, without the usage.
   std::string fileError;
-  const auto readFile = [&](const QCommandLineOption& option, auto read, std::size_t limit) {
+  const auto readFile = [&](const QCommandLineOption& option, auto read, std::string_view format) {
     using TRead = decltype(read(std::string_view(), std::string()));
     std::optional<TRead> value;
     if (!error.isEmpty() || !fileError.empty() || !parser.isSet(option)) return value;
     const std::string path = parser.value(option).toStdString();
     try {
-      value = read(ReadShotFileText(path, limit), path);
+      value = read(ReadShotFileText(path, format), path);
     } catch (const EShotError& e) {
       fileError = e.what();
     }
     return value;
   };
-  const std::optional<TShot> shotRead = readFile(shot, &ReadShot, MaxShotBytes);
-  const std::optional<TShot> toRead = readFile(to, &ReadShot, MaxShotBytes);
-  recording.Take = readFile(take, &ReadTake, MaxTakeBytes);
+  const std::optional<TShot> shotRead = readFile(shot, &ReadShot, ShotFormat);
+  const std::optional<TShot> toRead = readFile(to, &ReadShot, ShotFormat);
+  recording.Take = readFile(take, &ReadTake, TakeFormat);
   if (shotRead && parser.isSet(record)) {
     recording.Shot = shotRead;
     recording.To = toRead;
