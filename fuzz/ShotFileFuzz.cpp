@@ -1,6 +1,8 @@
 // The shot and take readers fed any bytes, as a file or the clipboard from someone else would
-// bring them: each either refuses with EShotError or reads a value that writes back to a text
-// reading the same, and a take read is shown between its frames with finite numbers.
+// bring them: each either refuses with EShotError, whose message holds nothing a terminal would
+// act on and nothing that is not UTF-8 whatever the bytes, or reads a value that writes back to a
+// text reading the same; a take read keeps within a day and the most frames, and is shown
+// between its frames with finite numbers.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "app/stored/Shot.h"
 #include "app/stored/ShotMotion.h"
+#include "ui/basics/EscapedText.h"
 
 namespace {
 
@@ -23,6 +26,11 @@ void CheckFinite(const app::TShotPose& pose) {
   if (pose.Body < 1 || pose.Body > 8) std::abort();
 }
 
+void CheckShown(const app::EShotError& error) {
+  const std::string_view message = error.what();
+  if (ui::EscapedText(message) != message) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,15 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const app::TShot shot = app::ReadShot(text, "fuzz");
     if (!(app::ReadShot(app::ShotText(shot), "again") == shot)) std::abort();
     CheckFinite(shot.Pose);
-  } catch (const app::EShotError&) {
+  } catch (const app::EShotError& e) {
+    CheckShown(e);
   }
   try {
     const app::TTake take = app::ReadTake(text, "fuzz");
     if (!(app::ReadTake(app::TakeText(take), "again") == take)) std::abort();
     const double first = take.front().Clock, last = take.back().Clock;
+    if (first < 0 || last > app::MaxTakeSeconds || take.size() > app::MaxTakeFrames) std::abort();
     for (int i = 0; i <= 8; ++i)
       CheckFinite(app::TakePoseAt(take, first + (last - first) * i / 8));
-  } catch (const app::EShotError&) {
+  } catch (const app::EShotError& e) {
+    CheckShown(e);
   }
   return 0;
 }

@@ -77,6 +77,11 @@ TEST_F(Recording, EachPictureOfASequenceIsTheScreenshotOfItsMoment) {
       {{"--fps", "30", "--seconds", "1", "--from", "3600", "--speed", "-100"},
        30,
        {{0, "3600"}, {1, "3596.66666666667"}, {29, "3503.33333333333"}}},
+      // From before the start on past it, and backwards past it.
+      {{"--fps", "2", "--seconds", "1.5", "--from", "-1"}, 3, {{0, "-1"}, {1, "-0.5"}, {2, "0"}}},
+      {{"--fps", "2", "--seconds", "2", "--from", "0.5", "--speed", "-2"},
+       4,
+       {{0, "0.5"}, {1, "-0.5"}, {2, "-1.5"}, {3, "-2.5"}}},
   };
   for (const auto& row : rows) {
     QTemporaryDir folder;
@@ -105,6 +110,25 @@ TEST_F(Recording, EachPictureOfASequenceIsTheScreenshotOfItsMoment) {
         SavePicture(recorded, "record-sequence-at-" + std::string(at));
     }
   }
+}
+
+// Before the start the view stands where the glide begins, the planet and the moons turned back
+// to the moment: a moment before it is not the start's picture.
+TEST_F(Recording, BeforeTheStartThePlanetAndTheMoonsAreTurnedBack) {
+  const auto shoot = [&](const char* name, const char* at) {
+    const auto [status, output] =
+        Run({"--screenshot", PathOf(name), "--size", "640x360", "--at", at});
+    EXPECT_EQ(status, 0) << output;
+    return QImage(QString::fromStdString(PathOf(name))).convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage start = shoot("start.png", "0"), before = shoot("before.png", "-7.5");
+  SavePicture(before, "screenshot-before-the-start");
+  ASSERT_EQ(before.size(), start.size());
+  int changed = 0;
+  for (int y = 0; y < start.height(); ++y)
+    for (int x = 0; x < start.width(); ++x)
+      if (std::abs(qGray(start.pixel(x, y)) - qGray(before.pixel(x, y))) > 24) ++changed;
+  EXPECT_GT(changed, 50) << "the planet a quarter turn back";
 }
 
 // The orbits and the names on the sky, as O and N show them, in a screenshot and in a clip that

@@ -51,7 +51,7 @@ int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
     if (request.Speed < 0 && !kept) {
       backwards.resize(static_cast<size_t>(settings.FrameCount));
       for (long i = settings.FrameCount - 1; i >= 0 && !stop.Requested(); --i) {
-        scene.RunClockTo(request.FrameMoment(i));
+        scene.ShowMoment(request.FrameMoment(i));
         backwards[static_cast<size_t>(i)] = scene.KeepPlacements();
       }
     }
@@ -60,7 +60,7 @@ int RecordHeadless(int argc, char** argv, const TRecordingRequest& request,
       if (kept)
         scene.ShowPose(request.FramePose(i));
       else if (backwards.empty())
-        scene.RunClockTo(request.FrameMoment(i));
+        scene.ShowMoment(request.FrameMoment(i));
       else
         scene.PutBack(backwards[static_cast<size_t>(i)]);
       const ui::TBitmap frame = scene.Picture();

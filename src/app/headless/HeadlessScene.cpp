@@ -67,6 +67,23 @@ void THeadlessScene::RunClockTo(double seconds) {
   if (to > FClock.Clock) tick(to);
 }
 
+void THeadlessScene::ShowMoment(double seconds) {
+  if (FMade) PutBack(*FMade);
+  if (seconds >= 0) {
+    FMade.reset();
+    RunClockTo(seconds);
+    return;
+  }
+  if (!FMade) {
+    FMade.emplace();
+    for (TOrbitAnimation* animation : Form2->FloatAnimations)
+      if (auto* body = dynamic_cast<scene::TControl3D*>(animation->Parent()))
+        FMade->emplace_back(body, body->Placement());
+  }
+  for (TOrbitAnimation* animation : Form2->FloatAnimations)
+    animation->TurnBy(seconds);
+}
+
 namespace {
 
 void KeepPlacementsIn(const scene::TSceneNode& node, THeadlessScene::TPlacements& kept) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,12 @@ class THeadlessScene {
 
   // Runs the clock on to `seconds` since the window was made (never back).
   void RunClockTo(double seconds);
+  // The scene at `seconds` since the window was made, also before it: from 0 on the clock runs
+  // on to it (RunClockTo); before 0 the window stands as it is made, camera and all, and only
+  // the planet and the moons are turned back to that moment, as their animations turn them (as
+  // a shot seen at an earlier moment turns them). Moments before 0 are shown while the clock
+  // is still at 0, before any later one.
+  void ShowMoment(double seconds);
   // Where the running animations have placed their objects now, kept to be put back: the
   // clock runs only forwards, so a moment drawn after a later one is drawn from what was kept
   // when the clock passed it.
@@ -47,6 +54,8 @@ class THeadlessScene {
 
  private:
   scene::TManualAnimationPlatform& FClock;
+  // The bodies where the window is made, kept at the first moment shown before it.
+  std::optional<TPlacements> FMade;
 };
 
 struct THeadlessRun {

@@ -16,7 +16,7 @@ int SaveHeadlessScreenshot(int argc, char** argv, const TScreenshotRequest& requ
       scene.ShowPose(PoseAt(request.Shot->Pose, moment));
       if (request.Window) scene.ShowPace(moment, request.Shot->Rate, request.Shot->Paused);
     } else {
-      scene.RunClockTo(request.AtSeconds);
+      scene.ShowMoment(request.AtSeconds);
     }
     if (request.Window)
       scene.SaveWindowPicture(request.File);

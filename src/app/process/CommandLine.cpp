@@ -10,6 +10,7 @@
 #include "app/stored/ShotMotion.h"
 #include "app/windows/KeyHelp.h"
 #include "record/ClipFormat.h"
+#include "ui/basics/EscapedText.h"
 #include "ui/basics/Translations.h"
 #include "ui/qt/QtTranslations.h"
 
@@ -93,8 +94,11 @@ std::optional<double> NumberIn(const QString& value, double low, double high, bo
 }  // namespace
 
 long TRecordingRequest::FrameCount() const {
-  if (Take) return std::max(1L, std::lround((Take->back().Clock - Take->front().Clock) * Fps) + 1);
-  return std::max(1L, std::lround(Seconds * Fps));
+  // Held below what a long holds whatever the take's clocks (the reader keeps them within a day):
+  // a count beyond the most a recording may have is refused, never drawn.
+  const double frames = Take ? std::round((Take->back().Clock - Take->front().Clock) * Fps) + 1
+                             : std::round(Seconds * Fps);
+  return static_cast<long>(std::clamp(frames, 1.0, 1e15));
 }
 
 TShotPose TRecordingRequest::FramePose(long index) const {
@@ -154,8 +158,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption at(
       QStringLiteral("at"),
       TranslatedText("CommandLine",
-                     "The moment of the screenshot in seconds after the start (default 3, where "
-                     "the camera's glide ends)."),
+                     "The moment of the screenshot in seconds after the start, negative before it "
+                     "(default 3, where the camera's glide ends)."),
       TranslatedText("CommandLine", "seconds"));
   const QCommandLineOption record(
       QStringLiteral("record"),
@@ -178,8 +182,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption from(
       QStringLiteral("from"),
       TranslatedText("CommandLine",
-                     "The recording's first moment in seconds after the start (default 3, where "
-                     "the camera's glide ends)."),
+                     "The recording's first moment in seconds after the start, negative before "
+                     "it (default 3, where the camera's glide ends)."),
       QStringLiteral("T"));
   const QCommandLineOption speed(
       QStringLiteral("speed"),
@@ -329,8 +333,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                   .arg(option.names().first(), TranslatedText("CommandLine", rule).arg(high),
                        parser.value(option));
   };
-  readNumber(at, 0, MaxScreenshotSeconds, false, request.AtSeconds,
-             ui::TranslateLater("CommandLine", "seconds from 0 to %1"));
+  // Moments before the start are the scene's as much as those after it.
+  readNumber(at, -MaxScreenshotSeconds, MaxScreenshotSeconds, false, request.AtSeconds,
+             ui::TranslateLater("CommandLine", "seconds from -%1 to %1"));
   recording.Width = request.Width;
   recording.Height = request.Height;
   readNumber(seconds, 0, MaxRecordingSeconds, true, recording.Seconds,
@@ -344,8 +349,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
               .arg(MaxRecordingFps)
               .arg(parser.value(fps));
   }
-  readNumber(from, 0, MaxScreenshotSeconds, false, recording.From,
-             ui::TranslateLater("CommandLine", "seconds from 0 to %1"));
+  readNumber(from, -MaxScreenshotSeconds, MaxScreenshotSeconds, false, recording.From,
+             ui::TranslateLater("CommandLine", "seconds from -%1 to %1"));
   readNumber(speed, -MaxRecordingSpeed, MaxRecordingSpeed, false, recording.Speed,
              ui::TranslateLater("CommandLine", "a factor from -%1 to %1 but not 0"));
   if (error.isEmpty() && recording.Speed == 0)
@@ -356,53 +361,52 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
   // The shots and the take, read whole before anything is made: a file that is not one ends the
   // program with its line and reason, without the usage.
   std::string fileError;
-  const auto readFile = [&](const QCommandLineOption& option, auto read, std::size_t limit) {
+  const auto readFile = [&](const QCommandLineOption& option, auto read, std::string_view format) {
     using TRead = decltype(read(std::string_view(), std::string()));
     std::optional<TRead> value;
     if (!error.isEmpty() || !fileError.empty() || !parser.isSet(option)) return value;
     const std::string path = parser.value(option).toStdString();
     try {
-      value = read(ReadShotFileText(path, limit), path);
+      value = read(ReadShotFileText(path, format), path);
     } catch (const EShotError& e) {
       fileError = e.what();
     }
     return value;
   };
-  const std::optional<TShot> shotRead = readFile(shot, &ReadShot, MaxShotBytes);
-  const std::optional<TShot> toRead = readFile(to, &ReadShot, MaxShotBytes);
-  recording.Take = readFile(take, &ReadTake, MaxTakeBytes);
+  const std::optional<TShot> shotRead = readFile(shot, &ReadShot, ShotFormat);
+  const std::optional<TShot> toRead = readFile(to, &ReadShot, ShotFormat);
+  recording.Take = readFile(take, &ReadTake, TakeFormat);
   if (shotRead && parser.isSet(record)) {
     recording.Shot = shotRead;
     recording.To = toRead;
     recording.From = shotRead->Pose.Time;
     if (!parser.isSet(speed)) recording.Speed = shotRead->Paused ? 0 : shotRead->Rate;
   }
-  if (error.isEmpty() && recording.Speed < 0 && !recording.Shot) {
-    // Backwards, a clip must not reach before the start: the scene has no moment there.
-    const double last = recording.FrameMoment(recording.FrameCount() - 1);
-    if (last < 0)
-      error =
-          TranslatedText("CommandLine",
-                         "The recording would reach before the start: at --speed %1 its last frame "
-                         "shows %2 s. Start it at --from %3 or later.")
-              .arg(recording.Speed)
-              .arg(last, 0, 'g', 6)
-              .arg(recording.From - last, 0, 'g', 6);
-  }
+  // Told before anything is drawn: a take of a day at 120 frames a second would draw for days.
+  if (error.isEmpty() && parser.isSet(record) && fileError.empty() &&
+      recording.FrameCount() > MaxRecordingFrames)
+    error = TranslatedText("CommandLine",
+                           "The clip would have %1 frames, more than the %2 a recording may have: "
+                           "give a lower --fps, or a shorter take or --seconds.")
+                .arg(recording.FrameCount())
+                .arg(MaxRecordingFrames);
   if (error.isEmpty() && format && record::NeedsEvenSize(*format) &&
       (recording.Width % 2 != 0 || recording.Height % 2 != 0))
     error = TranslatedText("CommandLine", "H.264 (.mp4) needs an even width and height, not %1x%2.")
                 .arg(recording.Width)
                 .arg(recording.Height);
+  // The messages quote what was typed or read (a file's name, a value): shown escaped, so that
+  // no control character reaches the terminal.
   if (error.isEmpty() && !fileError.empty()) {
     line.ExitCode = 2;
-    line.Err = (ProgramName + QStringLiteral(": ")).toStdString() + fileError + "\n";
+    line.Err =
+        (ProgramName + QStringLiteral(": ")).toStdString() + ui::EscapedText(fileError) + "\n";
     return line;
   }
   if (!error.isEmpty()) {
     line.ExitCode = 2;
-    line.Err = (ProgramName + QStringLiteral(": ") + error + QStringLiteral("\n\n")).toStdString() +
-               line.Usage;
+    line.Err = (ProgramName + QStringLiteral(": ")).toStdString() +
+               ui::EscapedText(error.toStdString()) + "\n\n" + line.Usage;
     return line;
   }
   if (parser.isSet(help)) {

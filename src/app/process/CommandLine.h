@@ -15,7 +15,8 @@
 
 namespace app {
 
-// The largest side --size takes, and the latest moment --at takes (a day).
+// The largest side --size takes, and the latest moment --at and --from take (a day), the
+// earliest being as far before the start.
 constexpr int MaxScreenshotSide = 16384;
 constexpr double MaxScreenshotSeconds = 86400;
 
@@ -41,9 +42,11 @@ struct TScreenshotRequest {
   friend bool operator==(const TScreenshotRequest&, const TScreenshotRequest&) = default;
 };
 
-// The longest recording, in seconds of clip, and its highest frame rate.
+// The longest recording, in seconds of clip, and its highest frame rate; the most frames a
+// recording may have, an hour's at that rate, also for a take (which runs up to a day).
 constexpr double MaxRecordingSeconds = 3600;
 constexpr int MaxRecordingFps = 120;
+constexpr long MaxRecordingFrames = static_cast<long>(MaxRecordingSeconds) * MaxRecordingFps;
 // How much faster than real time a recording may run at most.
 constexpr double MaxRecordingSpeed = 1000;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 
 #include "app/stored/BodyCatalogue.h"
 #include "app/stored/SceneTime.h"
+#include "ui/basics/EscapedText.h"
 #include "ui/basics/Translations.h"
 #include "ui/files/BitmapCodecs.h"
 #include "ui/files/PendingFile.h"
@@ -50,18 +52,34 @@ std::string Said(const char* text, std::initializer_list<std::string_view> value
   return ui::Substitute(ui::Translate("Shot", text), values);
 }
 
-std::string Quoted(std::string_view s) {
-  // Long or strange values are cut short in messages: they come from someone else.
-  std::string q;
-  for (const char c : s.substr(0, 40))
-    q += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  return "\"" + q + (s.size() > 40 ? "...\"" : "\"");
+// A value from the text as a message shows it: whatever it holds, escaped and cut short, since
+// it comes from someone else.
+std::string Shown(std::string_view s) {
+  return ui::EscapedText(s, 40);
 }
 
-// Reads a text line by line and raises errors that say where.
+std::string Quoted(std::string_view s) {
+  std::string quoted = "\"";
+  quoted.append(Shown(s)).append("\"");
+  return quoted;
+}
+
+// A format as its reader needs it: its first line's word and version, the other format's word,
+// and whether it is the shot's (for the messages' words).
+struct TFormat {
+  std::string_view Word;
+  int Version;
+  std::string_view Other;
+  bool Shot;
+};
+constexpr TFormat ShotFormatRead{ShotFormat, ShotVersion, TakeFormat, true};
+constexpr TFormat TakeFormatRead{TakeFormat, TakeVersion, ShotFormat, false};
+
+// Reads a text of `format` line by line and raises errors that say where.
 class TLineReader {
  public:
-  TLineReader(std::string_view text, const std::string& source) : FText(text), FSource(source) {
+  TLineReader(std::string_view text, const std::string& source, const TFormat& format)
+      : FText(text), FSource(ui::EscapedText(source)), FFormat(format) {
     if (FText.substr(0, 3) == "\xEF\xBB\xBF") FText.remove_prefix(3);  // a byte order mark
   }
 
@@ -72,6 +90,10 @@ class TLineReader {
       const std::string_view line = FText.substr(FAt, end - FAt);
       FAt = end + 1;
       ++FLine;
+      // Before the first line such a line is no line of the format: the text is something else
+      // (a picture, a program), whose bytes say nothing to the reader.
+      if (!FFormatRead && (line.size() > MaxLineBytes || line.find('\0') != line.npos))
+        FailNotOfTheFormat();
       if (line.size() > MaxLineBytes)
         Fail(ui::TranslateLater("Shot", "the line is longer than %1 characters"),
              {std::to_string(MaxLineBytes)});
@@ -93,22 +115,16 @@ class TLineReader {
   }
   int Line() const { return FLine; }
 
-  // The first line: the format's word and a version this program reads.
-  void ReadFormatLine(std::string_view format, int version, std::string_view other, bool shot) {
-    const std::string expected = std::string(format) + " " + std::to_string(version);
+  // The first line: the format's word and a version this program reads. False when the text
+  // holds no line but blank and comment lines.
+  bool FindFormatLine() {
     const std::optional<std::string_view> first = Next();
-    if (!first)
-      Fail(shot ? ui::TranslateLater("Shot", "empty: not a shot (its first line is \"%1\")")
-                : ui::TranslateLater("Shot", "empty: not a take (its first line is \"%1\")"),
-           {expected});
+    if (!first) return false;
     const std::vector<std::string_view> words = Words(*first);
-    if (words.size() == 2 && words[0] == other)
-      Fail(shot ? ui::TranslateLater("Shot", "this is a take, not a shot")
-                : ui::TranslateLater("Shot", "this is a shot, not a take"));
-    if (words.empty() || words[0] != format)
-      Fail(shot ? ui::TranslateLater("Shot", "not a shot: the first line is not \"%1\"")
-                : ui::TranslateLater("Shot", "not a take: the first line is not \"%1\""),
-           {expected});
+    if (words.size() == 2 && words[0] == FFormat.Other)
+      Fail(FFormat.Shot ? ui::TranslateLater("Shot", "this is a take, not a shot")
+                        : ui::TranslateLater("Shot", "this is a shot, not a take"));
+    if (words.empty() || words[0] != FFormat.Word) FailNotOfTheFormat();
     int found = 0;
     const auto [end, error] =
         words.size() == 2
@@ -117,13 +133,23 @@ class TLineReader {
     if (error != std::errc() || end != words[1].data() + words[1].size() || found < 1)
       Fail(ui::TranslateLater("Shot",
                               "an unknown version of the format: the first line is not \"%1\""),
-           {expected});
-    if (found > version)
+           {FirstLine()});
+    if (found > FFormat.Version)
       Fail(ui::TranslateLater(
                "Shot",
                "made by a later version of the program (format %1); this one reads format %2 and "
                "older"),
-           {std::to_string(found), std::to_string(version)});
+           {std::to_string(found), std::to_string(FFormat.Version)});
+    FFormatRead = true;
+    return true;
+  }
+
+  void ReadFormatLine() {
+    if (!FindFormatLine())
+      Fail(FFormat.Shot
+               ? ui::TranslateLater("Shot", "empty: not a shot (its first line is \"%1\")")
+               : ui::TranslateLater("Shot", "empty: not a take (its first line is \"%1\")"),
+           {FirstLine()});
   }
 
   // `name = value`, split.
@@ -145,7 +171,7 @@ class TLineReader {
     if (!std::isfinite(value)) Fail(ui::TranslateLater("Shot", "%1 is not finite"), {Quoted(name)});
     if (value < lowest || value > highest)
       Fail(ui::TranslateLater("Shot", "%1 is out of range: %2 is not within %3 to %4"),
-           {Quoted(name), word, ExactNumber(lowest), ExactNumber(highest)});
+           {Quoted(name), Shown(word), ExactNumber(lowest), ExactNumber(highest)});
     return value;
   }
 
@@ -217,13 +243,38 @@ class TLineReader {
   }
 
  private:
+  std::string FirstLine() const {
+    return std::string(FFormat.Word) + " " + std::to_string(FFormat.Version);
+  }
+
+  [[noreturn]] void FailNotOfTheFormat() const {
+    Fail(FFormat.Shot ? ui::TranslateLater("Shot", "not a shot: the first line is not \"%1\"")
+                      : ui::TranslateLater("Shot", "not a take: the first line is not \"%1\""),
+         {FirstLine()});
+  }
+
   std::string_view FText;
-  const std::string& FSource;
+  std::string FSource;
+  TFormat FFormat;
+  bool FFormatRead = false;
   size_t FAt = 0;
   int FLine = 0;
 };
 
 constexpr double MaxAngle = 360;
+
+// How much of a file is looked at before its size is judged: enough for a first line of the
+// longest a line may be, after a few comment lines.
+constexpr std::size_t HeadBytes = 4 * MaxLineBytes;
+
+[[noreturn]] void FailLarger(const std::string& source, const TFormat& format) {
+  throw EShotError(ui::EscapedText(source) + ": " +
+                   (format.Shot
+                        ? Said(ui::TranslateLater("Shot", "larger than a shot can be (%1 KiB)."),
+                               {std::to_string(MaxShotBytes / 1024)})
+                        : Said(ui::TranslateLater("Shot", "larger than a take can be (%1 MiB)."),
+                               {std::to_string(MaxTakeBytes / 1024 / 1024)})));
+}
 
 std::string YesNo(bool value) {
   return value ? "yes" : "no";
@@ -281,12 +332,10 @@ std::string ShotText(const TShot& shot) {
 }
 
 TShot ReadShot(std::string_view text, const std::string& source) {
-  if (text.size() > MaxShotBytes)
-    throw EShotError(source + ": " +
-                     ui::Substitute(ui::Translate("Shot", "larger than a shot can be (%1 KiB)."),
-                                    {std::to_string(MaxShotBytes / 1024)}));
-  TLineReader reader(text, source);
-  reader.ReadFormatLine(ShotFormat, ShotVersion, TakeFormat, true);
+  TLineReader reader(text, source, ShotFormatRead);
+  // What is no shot is called so, whatever its size.
+  reader.ReadFormatLine();
+  if (text.size() > MaxShotBytes) FailLarger(source, ShotFormatRead);
   TShot shot;
   TShotPose& p = shot.Pose;
   // Each name with what it sets; read once each.
@@ -358,19 +407,16 @@ std::string TakeText(const TTake& take) {
 }
 
 TTake ReadTake(std::string_view text, const std::string& source) {
-  if (text.size() > MaxTakeBytes)
-    throw EShotError(source + ": " +
-                     ui::Substitute(ui::Translate("Shot", "larger than a take can be (%1 MiB)."),
-                                    {std::to_string(MaxTakeBytes / 1024 / 1024)}));
-  TLineReader reader(text, source);
-  reader.ReadFormatLine(TakeFormat, TakeVersion, ShotFormat, false);
+  TLineReader reader(text, source, TakeFormatRead);
+  reader.ReadFormatLine();
+  if (text.size() > MaxTakeBytes) FailLarger(source, TakeFormatRead);
   TTake take;
   bool ended = false;
   while (const std::optional<std::string_view> line = reader.Next()) {
     const auto [name, value] = reader.Setting(*line);
     if (ended) reader.Fail(ui::TranslateLater("Shot", "a line after the take's end"));
     if (name == "end") {
-      if (reader.Whole(name, value, 0, 1L << 40) != static_cast<long>(take.size()))
+      if (reader.Whole(name, value, 0, MaxTakeFrames) != static_cast<long>(take.size()))
         reader.Fail(ui::TranslateLater("Shot", "the take ends after %1 frames, not %2"),
                     {std::to_string(take.size()), Quoted(value)});
       ended = true;
@@ -378,17 +424,24 @@ TTake ReadTake(std::string_view text, const std::string& source) {
     }
     if (name != "frame")
       reader.Fail(ui::TranslateLater("Shot", "a take has no %1"), {Quoted(name)});
+    if (take.size() == MaxTakeFrames)
+      reader.Fail(ui::TranslateLater("Shot", "a take has at most %1 frames"),
+                  {std::to_string(MaxTakeFrames)});
     const std::vector<std::string_view> words = Words(value);
     constexpr size_t Count = 17;
     if (words.size() != Count)
-      reader.Fail(ui::TranslateLater("Shot", "a frame has %1 values, not %2"),
+      reader.Fail(ui::TranslateLater("Shot", "a frame takes %1 values, not %2"),
                   {std::to_string(Count), std::to_string(words.size())});
     TTakeFrame frame;
     TShotPose& p = frame.Pose;
-    frame.Clock = reader.Number<double>("clock", words[0], 0, MaxShotTime);
-    if (!take.empty() && frame.Clock <= take.back().Clock)
+    frame.Clock = reader.Number<double>("clock", words[0], 0, MaxTakeSeconds);
+    if (!take.empty() && frame.Clock == take.back().Clock)
+      reader.Fail(
+          ui::TranslateLater("Shot", "the frame's clock is the same as the frame's before (%1)"),
+          {Shown(words[0])});
+    if (!take.empty() && frame.Clock < take.back().Clock)
       reader.Fail(ui::TranslateLater("Shot", "the frame's clock goes back (%1 after %2)"),
-                  {words[0], ExactNumber(take.back().Clock)});
+                  {Shown(words[0]), ExactNumber(take.back().Clock)});
     p.Time = reader.Number<double>("time", words[1], -MaxShotTime, MaxShotTime);
     p.Distance = reader.Number<float>("distance", words[2], MinShotDistance, MaxShotDistance);
     p.Turn = reader.Turn("turn", reader.TurnNumbers("turn", std::span(words).subspan(3, 4)));
@@ -413,36 +466,54 @@ TTake ReadTake(std::string_view text, const std::string& source) {
   return take;
 }
 
-std::string ReadShotFileText(const std::string& path, std::size_t limit) {
+std::string ReadShotFileText(const std::string& path, std::string_view format) {
+  const TFormat& read = format == TakeFormat ? TakeFormatRead : ShotFormatRead;
+  const std::size_t limit = read.Shot ? MaxShotBytes : MaxTakeBytes;
+  const std::string named = ui::EscapedText(path);
+  const auto fail = [&](const char* reason, std::initializer_list<std::string_view> values = {}) {
+    throw EShotError(named + ": " + Said(reason, values));
+  };
   const std::filesystem::path file = std::filesystem::u8path(path);
   std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  // Only "no such file" when there is none; a loop of links or a folder that may not be read is
+  // the system's own reason.
+  if (status.type() == std::filesystem::file_type::not_found &&
+      error == std::errc::no_such_file_or_directory)
+    fail(ui::TranslateLater("Shot", "no such file."));
+  if (error) fail(ui::TranslateLater("Shot", "cannot be read: %1."), {error.message()});
   // Only a plain file: a pipe or a device would be read for ever.
-  if (!std::filesystem::is_regular_file(file, error))
-    throw EShotError(path + ": " +
-                     (std::filesystem::exists(file, error)
-                          ? Said(ui::TranslateLater("Shot", "not a file."))
-                          : Said(ui::TranslateLater("Shot", "no such file."))));
+  if (status.type() != std::filesystem::file_type::regular)
+    fail(ui::TranslateLater("Shot", "not a file."));
   const auto size = std::filesystem::file_size(file, error);
-  if (error)
-    throw EShotError(path + ": " +
-                     Said(ui::TranslateLater("Shot", "cannot be read: %1."), {error.message()}));
-  if (size > limit)
-    throw EShotError(
-        path + ": " +
-        Said(ui::TranslateLater("Shot", "larger than it can be (%1 bytes, at most %2)."),
-             {std::to_string(size), std::to_string(limit)}));
+  if (error) fail(ui::TranslateLater("Shot", "cannot be read: %1."), {error.message()});
   std::ifstream in(file, std::ios::binary);
+  if (!in.is_open())
+    fail(ui::TranslateLater("Shot", "cannot be read: %1."), {std::strerror(errno)});
+  // The first bytes first: a picture or any other file that is no shot is called so, whatever
+  // its size, before the size is judged.
+  std::string text(static_cast<size_t>(std::min<std::uintmax_t>(size, HeadBytes)), '\0');
+  const auto readInto = [&](size_t from) {
+    in.read(text.data() + from, static_cast<std::streamsize>(text.size() - from));
+    if (in.bad() || (!in.eof() && in.fail()))
+      fail(ui::TranslateLater("Shot", "cannot be read: %1."), {std::strerror(errno)});
+    return from + static_cast<size_t>(in.gcount());
+  };
+  if (readInto(0) < text.size()) fail(ui::TranslateLater("Shot", "it changed while it was read."));
+  std::string_view head = text;
+  if (text.size() < size) {
+    // Whole lines only, but for a line already too long: the first line may go on past them.
+    const size_t lineEnd = head.rfind('\n');
+    if (lineEnd != head.npos && head.size() - lineEnd - 1 <= MaxLineBytes)
+      head = head.substr(0, lineEnd + 1);
+  }
+  TLineReader(head, path, read).FindFormatLine();
+  if (size > limit) FailLarger(path, read);
   // As large as the file says it is, and a byte more to tell a file that grew meanwhile.
-  std::string text(static_cast<size_t>(size) + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad() || (!in.eof() && in.fail()))
-    throw EShotError(
-        path + ": " +
-        Said(ui::TranslateLater("Shot", "cannot be read: %1."), {std::strerror(errno)}));
-  text.resize(static_cast<size_t>(in.gcount()));
-  if (text.size() > size)
-    throw EShotError(path + ": " +
-                     Said(ui::TranslateLater("Shot", "it changed while it was read.")));
+  const size_t headSize = text.size();
+  text.resize(static_cast<size_t>(size) + 1);
+  text.resize(readInto(headSize));
+  if (text.size() > size) fail(ui::TranslateLater("Shot", "it changed while it was read."));
   return text;
 }
 

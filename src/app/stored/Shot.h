@@ -25,15 +25,19 @@
 //
 //   frame = CLOCK TIME DISTANCE W X Y Z BODY SHOWN A1 ... A8
 //
-// CLOCK is the frame's seconds since the take began (rising from frame to frame), TIME, DISTANCE,
-// W X Y Z (the turn) and A1 to A8 (the bodies' angles, planet first) as in a shot, BODY 1 to 8 in
-// the panel's order, SHOWN five letters for name, info, panel, orbits and sky names, each "-"
-// when hidden ("N-P--").
+// CLOCK is the frame's seconds since the take began (rising from frame to frame, at most
+// MaxTakeSeconds), TIME, DISTANCE, W X Y Z (the turn) and A1 to A8 (the bodies' angles, planet
+// first) as in a shot, BODY 1 to 8 in the panel's order, SHOWN five letters for name, info,
+// panel, orbits and sky names, each "-" when hidden ("N-P--"). A take holds at most
+// MaxTakeFrames frames.
 //
 // Numbers are written in the shortest form that reads back to the same bits. Reading checks
 // everything before anything is used: a text that fails raises EShotError, whose message names
 // the source, the line and the reason ("view.orvane-shot:3: \"rate\" is not a number"). A
-// later version of a format is refused as such, never read in part.
+// text whose first line (past a byte order mark, blank and comment lines) is not the format's
+// is called not a shot (or take) whatever follows, its size too. A later version of a format
+// is refused as such, never read in part. What the message quotes from the text, and the
+// source's name, are shown escaped (ui/basics/EscapedText.h): they come from someone else.
 #pragma once
 
 #include <array>
@@ -102,6 +106,10 @@ constexpr double MaxTakeSeconds = 86400;
 // The camera's distance a shot may ask for, and the scene's time.
 constexpr float MinShotDistance = 5, MaxShotDistance = 80;
 constexpr double MaxShotTime = 1e10;
+// The longest a take runs (a day, its last frame's clock) and the most frames it holds (where a
+// take in the window ends itself).
+constexpr double MaxTakeSeconds = 86400;
+constexpr std::size_t MaxTakeFrames = 900000;
 
 std::string ShotText(const TShot& shot);
 // `source` names the text in messages (a file's path, "the clipboard").
@@ -110,9 +118,11 @@ TShot ReadShot(std::string_view text, const std::string& source);
 std::string TakeText(const TTake& take);
 TTake ReadTake(std::string_view text, const std::string& source);
 
-// A file's whole text, refused (EShotError naming the file) when it cannot be read or holds
-// more than `limit` bytes.
-std::string ReadShotFileText(const std::string& path, std::size_t limit);
+// A file's whole text, the file being of `format` (ShotFormat or TakeFormat). Refused
+// (EShotError naming the file) when it cannot be read, when its first line is not one of the
+// format's, judged from its first bytes whatever its size, or when it holds more than the
+// format's most (MaxShotBytes, MaxTakeBytes).
+std::string ReadShotFileText(const std::string& path, std::string_view format);
 
 // Writes `text` to `path` whole or not at all (beside it first, then in its place, as pictures
 // are saved); raises ui::EFileSystemError with the system's reason when it cannot.

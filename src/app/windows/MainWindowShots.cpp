@@ -123,7 +123,7 @@ void TForm2::OpenShotText(std::string_view text, const std::string& source) {
 }
 
 void TForm2::OpenShotFile(const std::string& path) {
-  OpenShotText(ReadShotFileText(path, MaxShotBytes), path);
+  OpenShotText(ReadShotFileText(path, ShotFormat), path);
 }
 
 void TForm2::BuildShotDialogs() {

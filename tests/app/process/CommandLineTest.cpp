@@ -29,6 +29,12 @@ bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
 }
 
+std::string Replaced(std::string text, const std::string& what, const std::string& with) {
+  const size_t at = text.find(what);
+  EXPECT_NE(at, std::string::npos) << what;
+  return text.replace(at, what.size(), with);
+}
+
 TEST(CommandLine, RunsTheViewerFullScreenOrWindowed) {
   const struct {
     std::vector<const char*> options;
@@ -147,6 +153,10 @@ TEST(CommandLine, ScreenshotTakesAFileWithASizeAndAMoment) {
       {{"--names", "--screenshot", "n.png", "--orbits"}, {"n.png", 1920, 1080, 3, {true, true}}},
       {{"--screenshot", "o.png", "--orbits"}, {"o.png", 1920, 1080, 3, {true, false}}},
       {{"--window", "--screenshot", "w.png"}, {"w.png", 1920, 1080, 3, {}, {}, false, true}},
+      // Before the start, down to as far before it as the latest moment is after it.
+      {{"--screenshot", "early.png", "--at", "-2.5"},
+       {"early.png", 1920, 1080, -2.5, {}, {}, true}},
+      {{"--screenshot", "e.png", "--at=-86400"}, {"e.png", 1920, 1080, -86400, {}, {}, true}},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ReadCommandLine(Arguments(row.options));
@@ -199,6 +209,16 @@ TEST(CommandLine, RecordTakesAFileALengthARateASizeAStartAndASpeed) {
        {"r.gif", 1920, 1080, 1, 10, 0.9, -1},
        10,
        0},
+      // Backwards past the start: the scene has its moments before it too.
+      {{"--record", "c.mp4", "--seconds", "2", "--speed", "-2"},
+       {"c.mp4", 1920, 1080, 2, 30, 3, -2},
+       60,
+       3 - 59 * 2.0 / 30},
+      // From before the start, as far before it as the latest start is after it.
+      {{"--record", "e.gif", "--seconds", "1", "--fps", "10", "--from", "-86400"},
+       {"e.gif", 1920, 1080, 1, 10, -86400, 1},
+       10,
+       -86400 + 0.9},
   };
   for (const auto& row : rows) {
     const TCommandLine line = ReadCommandLine(Arguments(row.options));
@@ -264,7 +284,59 @@ TEST(CommandLine, ShotsAndTakesAreReadWithTheCommandLine) {
   EXPECT_EQ(line.Recording->Take, take);
   EXPECT_EQ(line.Recording->FrameCount(), 16);
 
+  // Moments before the start: a shot's, and a clip's from there.
+  TShot early = a;
+  early.Pose.Time = -3600;
+  const std::string earlyFile = write("early.orvane-shot", ShotText(early));
+  line = ReadCommandLine(Arguments({"--screenshot", "s.png", "--shot", earlyFile.c_str()}));
+  ASSERT_TRUE(line.Screenshot) << line.Err;
+  EXPECT_EQ(line.Screenshot->Shot, early);
+  line = ReadCommandLine(Arguments(
+      {"--record", "c.mp4", "--shot", earlyFile.c_str(), "--seconds", "1", "--fps", "10"}));
+  ASSERT_TRUE(line.Recording) << line.Err;
+  EXPECT_EQ(line.Recording->FrameMoment(9), -3600 + 9 * 10.0 / 10);
+
+  // A take of a day: at one frame a second within what a recording may have, at 30 not.
+  TTake day(2);
+  day[1].Clock = MaxTakeSeconds;
+  const std::string dayFile = write("day.orvane-take", TakeText(day));
+  line = ReadCommandLine(Arguments({"--record", "c.gif", "--take", dayFile.c_str(), "--fps", "1"}));
+  ASSERT_TRUE(line.Recording) << line.Err;
+  EXPECT_EQ(line.Recording->FrameCount(), 86401);
+  for (const auto& [fps, frames] :
+       std::vector<std::pair<const char*, std::string>>{{"30", "2592001"}, {"5", "432001"}}) {
+    line =
+        ReadCommandLine(Arguments({"--record", "c.gif", "--take", dayFile.c_str(), "--fps", fps}));
+    EXPECT_EQ(line.ExitCode, 2);
+    EXPECT_FALSE(line.Recording);
+    EXPECT_EQ(line.Err.substr(0, line.Err.find('\n')),
+              "orvane: The clip would have " + frames +
+                  " frames, more than the 432000 a recording may have: give a lower --fps, or a "
+                  "shorter take or --seconds.");
+    EXPECT_TRUE(Contains(line.Err, "\nUsage: orvane [options]")) << line.Err;
+  }
+  TTake hour(2);
+  hour[1].Clock = 3600;
+  const std::string hourFile = write("hour.orvane-take", TakeText(hour));
+  line =
+      ReadCommandLine(Arguments({"--record", "c.gif", "--take", hourFile.c_str(), "--fps", "120"}));
+  EXPECT_EQ(line.ExitCode, 2) << "3600 s at 120 frames a second and the last frame: one too many";
+  line =
+      ReadCommandLine(Arguments({"--record", "c.gif", "--take", hourFile.c_str(), "--fps", "119"}));
+  EXPECT_EQ(line.ExitCode, std::nullopt) << line.Err;
+
+  TTake far(2);
+  far[1].Clock = 1;
+  const std::string farFile =
+      write("far.orvane-take", Replaced(TakeText(far), "frame = 1 ", "frame = 1e10 "));
+  const std::string oddName = folder + "a\x1B[2J\xC2\x9B.orvane-shot";
+  const std::string oddFile = write("odd.orvane-shot", "orvane-shot 1\ntime = \xC2\x9Bsoon\n");
   for (const auto& [options, error] : std::vector<std::pair<std::vector<const char*>, std::string>>{
+           {{"--record", "c.gif", "--take", farFile.c_str(), "--size", "64x36", "--fps", "1"},
+            farFile + ":3: \"clock\" is out of range: 1e10 is not within 0 to 86400."},
+           {{"--shot", oddName.c_str()}, folder + "a\\x1B[2J\\u009B.orvane-shot: no such file."},
+           {{"--shot", oddFile.c_str()},
+            oddFile + ":2: \"time\" is not a number (\"\\u009Bsoon\")."},
            {{"--shot", badFile.c_str()}, badFile + ":2: \"time\" is not a number (\"soon\")."},
            {{"--screenshot", "s.png", "--shot", takeFile.c_str()},
             takeFile + ":1: this is a take, not a shot."},
@@ -331,14 +403,20 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
        "orvane: --size takes WIDTHxHEIGHT in pixels, each 1 to 16384, not '640*480'."},
       {{"--screenshot", "a.png", "--size", "-640x480"},
        "orvane: --size takes WIDTHxHEIGHT in pixels, each 1 to 16384, not '-640x480'."},
-      {{"--screenshot", "a.png", "--at", "-1"},
-       "orvane: --at takes seconds from 0 to 86400, not '-1'."},
+      {{"--screenshot", "a.png", "--at", "-86400.5"},
+       "orvane: --at takes seconds from -86400 to 86400, not '-86400.5'."},
       {{"--screenshot", "a.png", "--at", "nan"},
-       "orvane: --at takes seconds from 0 to 86400, not 'nan'."},
+       "orvane: --at takes seconds from -86400 to 86400, not 'nan'."},
       {{"--screenshot", "a.png", "--at", "1e9"},
-       "orvane: --at takes seconds from 0 to 86400, not '1e9'."},
+       "orvane: --at takes seconds from -86400 to 86400, not '1e9'."},
       {{"--screenshot", "a.png", "--at", "soon"},
-       "orvane: --at takes seconds from 0 to 86400, not 'soon'."},
+       "orvane: --at takes seconds from -86400 to 86400, not 'soon'."},
+      // What was typed is quoted with its controls escaped.
+      {{"--screenshot", "a.png", "--at", "\x1B[2J\xC2\x9B\xFF"},
+       "orvane: --at takes seconds from -86400 to 86400, not '\\x1B[2J\\u009B\uFFFD'."},
+      {{"--record", "c.avi\x1B]0;t\x07", "--seconds", "1"},
+       "orvane: --record takes a .mp4, .webm or .gif file, or numbered pictures "
+       "(frames-%04d.png), not 'c.avi\\x1B]0;t\\x07'."},
       {{"--record", "c.mp4", "--seconds", "1", "--screenshot", "a.png"},
        "orvane: --screenshot and --record go one at a time."},
       {{"--record", "c.mp4", "--seconds", "1", "--at", "4"},
@@ -380,8 +458,8 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
        "orvane: --fps takes whole frames a second from 1 to 120, not '121'."},
       {{"--record", "c.mp4", "--seconds", "1", "--fps", "29.97"},
        "orvane: --fps takes whole frames a second from 1 to 120, not '29.97'."},
-      {{"--record", "c.mp4", "--seconds", "1", "--from", "-3"},
-       "orvane: --from takes seconds from 0 to 86400, not '-3'."},
+      {{"--record", "c.mp4", "--seconds", "1", "--from", "-86401"},
+       "orvane: --from takes seconds from -86400 to 86400, not '-86401'."},
       {{"--orbits"},
        "orvane: --orbits and --names go with --screenshot or --record (in the window, O and N "
        "show them)."},
@@ -389,10 +467,6 @@ TEST(CommandLine, WhatItDoesNotUnderstandEndsWithStatusTwoAndTheUsage) {
        "orvane: --speed takes a factor from -1000 to 1000 but not 0, not '0'."},
       {{"--record", "c.mp4", "--seconds", "1", "--speed", "-1001"},
        "orvane: --speed takes a factor from -1000 to 1000 but not 0, not '-1001'."},
-      // Backwards to before the start: 3 - 59 * 2 / 30 < 0.
-      {{"--record", "c.mp4", "--seconds", "2", "--speed", "-2"},
-       "orvane: The recording would reach before the start: at --speed -2 its last frame shows "
-       "-0.933333 s. Start it at --from 3.93333 or later."},
       {{"--record", "c.mp4", "--seconds", "1", "--size", "320x181"},
        "orvane: H.264 (.mp4) needs an even width and height, not 320x181."},
       {{"--record", "c.mp4", "--seconds", "1", "--size", "0x180"},

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/stored/ShotMotion.h"
+#include "ui/basics/EscapedText.h"
 
 namespace app {
 namespace {
@@ -74,7 +75,8 @@ struct TBadText {
   std::string Message;  // what the message holds
 };
 
-// Each case's text, read, raises EShotError whose message begins with the case's.
+// Each case's text, read, raises EShotError whose message begins with the case's; whatever the
+// text holds, the message holds nothing a terminal would act on and nothing that is not UTF-8.
 template <size_t N, typename TRead>
 void ExpectRefused(const TBadText (&cases)[N], TRead read) {
   for (const TBadText& c : cases) {
@@ -83,6 +85,7 @@ void ExpectRefused(const TBadText (&cases)[N], TRead read) {
       ADD_FAILURE() << c.Why << ": read";
     } catch (const EShotError& e) {
       EXPECT_EQ(std::string(e.what()).find(c.Message), 0u) << c.Why << ": " << e.what();
+      EXPECT_EQ(ui::EscapedText(e.what()), e.what()) << c.Why;
     }
   }
 }
@@ -103,7 +106,8 @@ std::string WithValue(const std::string& text, const std::string& name, const st
 
 TEST(Shot, RefusesABadTextSayingWhereAndWhy) {
   const std::string good = ShotText(AwkwardShot());
-  const std::string huge(MaxShotBytes + 1, '#');
+  // A shot, but too large: a comment line after it fills it up.
+  const std::string huge = good + "#" + std::string(MaxShotBytes, ' ') + "\n";
   const TBadText cases[] = {
       {"empty", "", "s:1: empty: not a shot"},
       {"no format line", Replaced(good, "orvane-shot 1\n", ""), "s:1: not a shot"},
@@ -136,9 +140,65 @@ TEST(Shot, RefusesABadTextSayingWhereAndWhy) {
       {"a line too long", good + std::string(MaxLineBytes + 1, ' ') + "\n",
        "s:22: the line is longer than 4096"},
       {"a NUL", WithValue(good, "info", std::string("yes\0", 4)), "s:10: the line holds a NUL"},
-      {"too large", huge, "s: larger than a shot can be (64 KiB)"},
+      {"too large", huge, "s: larger than a shot can be (64 KiB)."},
   };
   ExpectRefused(cases, [](const std::string& text) { ReadShot(text, "s"); });
+}
+
+// Text that is no shot at all is called so, whatever its size and its bytes; what the message
+// quotes from a text, and the text's name, are shown escaped.
+TEST(Shot, CallsWhatIsNoShotSoAndShowsStrangeValuesEscaped) {
+  const std::string good = ShotText(AwkwardShot());
+  const std::string notAShot = "s:1: not a shot: the first line is not \"orvane-shot 1\".";
+  const std::string png = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\rIHDR", 8);
+  const TBadText cases[] = {
+      {"a picture", png + std::string(MaxShotBytes, '\xEE'), notAShot},
+      {"a large text", std::string(MaxShotBytes * 2, 'x'), notAShot},
+      {"NULs first", std::string(3, '\0') + good, notAShot},
+      {"a program",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0\0",
+                   11) +
+           "\n" + good,
+       notAShot},
+      {"a first line too long", std::string(MaxLineBytes + 1, 'A') + "\n" + good, notAShot},
+      {"a comment too long first", "#" + std::string(MaxLineBytes, 'A') + "\n" + good, notAShot},
+      {"after a comment", "# kept\n\x89PNG\r\n", "s:2: not a shot"},
+      {"ESC in the first line", "orvane-shot\x1B[2J 1\n", notAShot},
+      {"a C1 control in the first line",
+       "\xC2\x9B"
+       "2J\n",
+       notAShot},
+      {"broken UTF-8 in the first line",
+       "\xFF\xFE"
+       "orvane-shot 1\n",
+       notAShot},
+      {"ESC in a value", WithValue(good, "body", "\x1B[2JTitan"),
+       "s:5: \"body\" names no body of the scene (\"\\x1B[2JTitan\")."},
+      {"a C1 control in a value",
+       WithValue(good, "body",
+                 "\xC2\x9B"
+                 "2JTitan"),
+       "s:5: \"body\" names no body of the scene (\"\\u009B2JTitan\")."},
+      {"a stray byte in a value",
+       WithValue(good, "body",
+                 "Tit\xFF"
+                 "an"),
+       "s:5: \"body\" names no body of the scene (\"Tit\\xFFan\")."},
+      {"a cut character in a value", WithValue(good, "body", "Tit\xD0"),
+       "s:5: \"body\" names no body of the scene (\"Tit\\xD0\")."},
+      {"an overlong form in a name", good + "\xC0\xAF = 1\n",
+       "s:22: a shot has no \"\\xC0\\xAF\"."},
+      {"a tab in a value", WithValue(good, "paused", "y\tes"),
+       "s:4: \"paused\" is neither yes nor no (\"y\\x09es\")."},
+      {"Cyrillic stays, cut after 40 characters",
+       WithValue(good, "body", std::string(39, 'a') + "Титан"),
+       "s:5: \"body\" names no body of the scene (\"" + std::string(39, 'a') + "Т...\")."},
+  };
+  ExpectRefused(cases, [](const std::string& text) { ReadShot(text, "s"); });
+  ExpectRefused(
+      {TBadText{"the source's name", "", "a\\x1B]0;title\\x07.orvane-shot:1: empty: not a shot"}},
+      [](const std::string& text) { ReadShot(text, "a\x1B]0;title\x07.orvane-shot"); });
 }
 
 TEST(Take, RefusesABadTextSayingWhereAndWhy) {
@@ -151,12 +211,28 @@ TEST(Take, RefusesABadTextSayingWhereAndWhy) {
       {"a later version", Replaced(good, "orvane-take 1", "orvane-take 7"),
        "t:1: made by a later version"},
       {"cut short", good.substr(0, good.rfind("end")), "t:3: the take is cut short"},
-      {"cut in a frame", good.substr(0, good.rfind("end") - 20), "t:3: a frame has 17 values"},
+      {"cut in a frame", good.substr(0, good.rfind("end") - 20),
+       "t:3: a frame takes 17 values, not"},
+      {"16 values", Replaced(good, " 0\nend", "\nend"), "t:3: a frame takes 17 values, not 16."},
+      {"18 values", Replaced(good, " 0\nend", " 0 0\nend"),
+       "t:3: a frame takes 17 values, not 18."},
       {"no frame", "orvane-take 1\nend = 0\n", "t:2: the take has no frame"},
       {"wrong count", Replaced(good, "end = 2", "end = 3"), "t:4: the take ends after 2 frames"},
       {"after the end", good + frame, "t:5: a line after the take's end"},
-      {"clock going back", Replaced(good, "frame = 0.5 ", "frame = 0 "),
-       "t:3: the frame's clock goes back"},
+      {"clock going back", Replaced(good, "frame = 0 ", "frame = 1 "),
+       "t:3: the frame's clock goes back (0.5 after 1)."},
+      {"equal clocks", Replaced(good, "frame = 0.5 ", "frame = 0 "),
+       "t:3: the frame's clock is the same as the frame's before (0)."},
+      {"a clock ten billion seconds on", Replaced(good, "frame = 0.5 ", "frame = 1e10 "),
+       "t:3: \"clock\" is out of range: 1e10 is not within 0 to 86400."},
+      {"a clock past a day", Replaced(good, "frame = 0.5 ", "frame = 86400.5 "),
+       "t:3: \"clock\" is out of range: 86400.5 is not within 0 to 86400."},
+      {"an end past the most frames", Replaced(good, "end = 2", "end = 900001"),
+       "t:4: \"end\" is not a whole number from 0 to 900000"},
+      {"a picture", "\x89PNG\r\n\x1A\n" + std::string(MaxTakeBytes / 1024, '\0'),
+       "t:1: not a take: the first line is not \"orvane-take 1\"."},
+      {"ESC in a value", Replaced(good, " 1 N-P-- ", " 1 N\x1B[2J "),
+       "t:2: \"shown\" is not of the letters NIPOS and - (\"N\\x1B[2J\")."},
       {"negative clock", Replaced(good, "frame = 0 ", "frame = -1 "),
        "t:2: \"clock\" is out of range"},
       {"unknown name", Replaced(good, "end = 2", "fin = 2"), "t:4: a take has no \"fin\""},
@@ -166,22 +242,125 @@ TEST(Take, RefusesABadTextSayingWhereAndWhy) {
   ExpectRefused(cases, [](const std::string& text) { ReadTake(text, "t"); });
 }
 
+// A take may hold at most MaxTakeFrames frames: the frame past it is refused at its line.
+TEST(Take, RefusesAFrameBeyondTheMost) {
+  std::string text = "orvane-take 1\n";
+  for (size_t i = 0; i <= MaxTakeFrames; ++i)
+    text += "frame = " + ExactNumber(i * 0.05) + " 0 26 1 0 0 0 1 N-P-- 0 0 0 0 0 0 0 0\n";
+  text += "end = " + std::to_string(MaxTakeFrames + 1) + "\n";
+  ExpectRefused(
+      {TBadText{"one frame too many", text,
+                "t:" + std::to_string(MaxTakeFrames + 2) + ": a take has at most 900000 frames."}},
+      [](const std::string& text) { ReadTake(text, "t"); });
+}
+
+// The message ReadShotFileText raises for `path`, "read" when it reads it.
+std::string FileMessage(const std::string& path, std::string_view format = ShotFormat) {
+  try {
+    ReadShotFileText(path, format);
+  } catch (const EShotError& e) {
+    return e.what();
+  }
+  return "read";
+}
+
+// `text` written to the file `name` in the tests' folder, made `size` bytes long (with zeros,
+// which take no room on the disk) when given; its path.
+std::string TestFile(const std::string& name, const std::string& text, size_t size = 0) {
+  const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / name;
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+  if (size > 0) std::filesystem::resize_file(path, size);
+  return path.string();
+}
+
 TEST(ShotFile, RefusesWhatIsNotAPlainFileOfASensibleSize) {
-  const std::filesystem::path folder = ::testing::TempDir();
-  const std::string large = (folder / "large.orvane-shot").string();
-  std::ofstream(large) << std::string(MaxShotBytes + 1, '#');
-  const auto message = [](const std::string& path, size_t limit) {
-    try {
-      ReadShotFileText(path, limit);
-    } catch (const EShotError& e) {
-      return std::string(e.what());
-    }
-    return std::string("read");
+  const std::string folder = std::filesystem::path(::testing::TempDir()).string();
+  const std::string large =
+      TestFile("large.orvane-shot", ShotText(AwkwardShot()), MaxShotBytes + 1);
+  EXPECT_EQ(FileMessage(large), large + ": larger than a shot can be (64 KiB).");
+  EXPECT_EQ(FileMessage(folder), folder + ": not a file.");
+  EXPECT_EQ(FileMessage(large + ".gone"), large + ".gone: no such file.");
+  const std::string take = TestFile("large.orvane-take", TakeText(TTake(2)), MaxTakeBytes + 1);
+  EXPECT_EQ(FileMessage(take, TakeFormat), take + ": larger than a take can be (256 MiB).");
+  const std::string atTheLimit = TestFile("limit.orvane-shot", ShotText(AwkwardShot()) + "#");
+  std::filesystem::resize_file(atTheLimit, MaxShotBytes);
+  EXPECT_EQ(ReadShotFileText(atTheLimit, ShotFormat).size(), MaxShotBytes);
+}
+
+// Whatever its size, a file that does not begin with the format's first line is called no shot
+// (or take); one that does and then goes wrong is told at its line, one of another format so.
+TEST(ShotFile, AFileThatIsNoShotIsCalledSoWhateverItsSize) {
+  const std::string png = "\x89PNG\r\n\x1A\n" + std::string("\0\0\0\rIHDR", 8);
+  const std::string shot = ShotText(AwkwardShot()), take = TakeText(TTake(2));
+  const struct {
+    const char* name;
+    std::string text;
+    size_t size;  // when larger than the text
+    std::string_view format;
+    std::string message;  // after the path
+  } cases[] = {
+      {"picture.png", png, 8308808, ShotFormat,
+       ":1: not a shot: the first line is not \"orvane-shot 1\"."},
+      {"picture.png", png, 8308808, TakeFormat,
+       ":1: not a take: the first line is not \"orvane-take 1\"."},
+      {"small.png", png, 3000, ShotFormat, ":1: not a shot"},
+      {"program",
+       std::string("\x7F"
+                   "ELF\x02\x01\x01\0\0",
+                   10),
+       5000, ShotFormat, ":1: not a shot"},
+      {"one-line", std::string(MaxLineBytes + 1, 'A'), 0, ShotFormat, ":1: not a shot"},
+      {"no-line-ends", std::string(MaxShotBytes * 4, 'A'), 0, TakeFormat, ":1: not a take"},
+      {"bom-and-comments", "\xEF\xBB\xBF# kept\n\n" + png, 1 << 20, ShotFormat, ":3: not a shot"},
+      {"take.orvane-take", take, MaxShotBytes * 2, ShotFormat, ":1: this is a take, not a shot."},
+      {"later.orvane-shot", "orvane-shot 2\n", MaxShotBytes * 2, ShotFormat,
+       ":1: made by a later version of the program (format 2)"},
+      {"wrong.orvane-shot", shot + "zoom = 3\n", 0, ShotFormat, ":22: a shot has no \"zoom\"."},
   };
-  EXPECT_EQ(message(large, MaxShotBytes).find(large + ": larger than it can be"), 0u);
-  EXPECT_EQ(message(folder.string(), MaxShotBytes), folder.string() + ": not a file.");
-  EXPECT_EQ(message(large + ".gone", MaxShotBytes), large + ".gone: no such file.");
-  EXPECT_EQ(ReadShotFileText(large, MaxShotBytes + 1).size(), MaxShotBytes + 1);
+  for (const auto& c : cases) {
+    const std::string path = TestFile(c.name, c.text, c.size);
+    std::string message = FileMessage(path, c.format);
+    if (message == "read") {
+      try {
+        c.format == ShotFormat ? (void)ReadShot(ReadShotFileText(path, c.format), path)
+                               : (void)ReadTake(ReadShotFileText(path, c.format), path);
+      } catch (const EShotError& e) {
+        message = e.what();
+      }
+    }
+    EXPECT_EQ(message.find(path + c.message), 0u) << c.name << ": " << message;
+  }
+}
+
+// A shot read whole though its first line lies past the first bytes looked at, after long
+// comments, wherever it falls.
+TEST(ShotFile, AShotAfterLongCommentsIsRead) {
+  const TShot shot = AwkwardShot();
+  for (const size_t at : {MaxLineBytes - 3, 4 * MaxLineBytes - 20, 4 * MaxLineBytes - 5,
+                          4 * MaxLineBytes, 4 * MaxLineBytes + 7, 10 * MaxLineBytes}) {
+    std::string text;
+    while (text.size() + 100 < at)
+      text += "#" + std::string(98, '-') + "\n";
+    text += "#" + std::string(at - text.size() - 2, '-') + "\n";
+    ASSERT_EQ(text.size(), at);
+    const std::string path = TestFile("commented.orvane-shot", text + ShotText(shot));
+    EXPECT_EQ(ReadShot(ReadShotFileText(path, ShotFormat), path), shot) << at;
+  }
+}
+
+// What the system says stands in the message: only a file that is not there is "no such file".
+TEST(ShotFile, TheSystemsReasonIsSaid) {
+  const std::filesystem::path folder = ::testing::TempDir();
+  const std::string loop = (folder / "loop.orvane-shot").string();
+  std::filesystem::remove(loop);
+  std::filesystem::create_symlink("loop.orvane-shot", loop);
+  EXPECT_EQ(FileMessage(loop), loop + ": cannot be read: Too many levels of symbolic links.");
+  const std::string inAFile = TestFile("plain", "") + "/a.orvane-shot";
+  EXPECT_EQ(FileMessage(inAFile), inAFile + ": cannot be read: Not a directory.");
+  // A name with controls in it is shown escaped.
+  const std::string odd = (folder / "a\x1B[2J\xC2\x9B.orvane-shot").string();
+  EXPECT_EQ(FileMessage(odd),
+            (folder / "a\\x1B[2J\\u009B.orvane-shot").string() + ": no such file.");
 }
 
 TEST(ShotMotion, EndsAreTheShotsThemselvesAndTheBodiesGoTheShortWay) {
