@@ -227,10 +227,6 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <translation>Größe des Bildschirmfotos oder der Aufnahme in Pixeln (Standard: 1920x1080).</translation>
     </message>
     <message>
-        <source>The moment of the screenshot in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Zeitpunkt des Bildschirmfotos in Sekunden nach dem Start (Standard: 3, wo die Kamerafahrt endet).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>sekunden</translation>
     </message>
@@ -245,10 +241,6 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
     <message>
         <source>The recording&apos;s frames a second, 1 to %1 (default 30).</source>
         <translation>Bilder pro Sekunde der Aufnahme, 1 bis %1 (Standard: 30).</translation>
-    </message>
-    <message>
-        <source>The recording&apos;s first moment in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Erster Zeitpunkt der Aufnahme in Sekunden nach dem Start (Standard: 3, wo die Kamerafahrt endet).</translation>
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
@@ -347,10 +339,6 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <translation>--%1 erwartet %2, nicht &apos;%3&apos;.</translation>
     </message>
     <message>
-        <source>seconds from 0 to %1</source>
-        <translation>Sekunden von 0 bis %1</translation>
-    </message>
-    <message>
         <source>seconds of clip above 0 and at most %1</source>
         <translation>Clip-Sekunden über 0 und höchstens %1</translation>
     </message>
@@ -367,10 +355,6 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <translation>--speed erwartet einen Faktor von -%1 bis %1 außer 0, nicht &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation>Die Aufnahme würde vor den Start zurückreichen: Bei --speed %1 zeigt ihr letztes Bild %2 s. Beginnen Sie sie bei --from %3 oder später.</translation>
-    </message>
-    <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
         <translation>H.264 (.mp4) benötigt eine gerade Breite und Höhe, nicht %1x%2.</translation>
     </message>
@@ -385,6 +369,22 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
     <message>
         <source>--window goes with --screenshot.</source>
         <translation>--window ist nur mit --screenshot möglich.</translation>
+    </message>
+    <message>
+        <source>The moment of the screenshot in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Zeitpunkt des Bildschirmfotos in Sekunden nach dem Start, negativ davor (Standard: 3, wo die Kamerafahrt endet).</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s first moment in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Erster Zeitpunkt der Aufnahme in Sekunden nach dem Start, negativ davor (Standard: 3, wo die Kamerafahrt endet).</translation>
+    </message>
+    <message>
+        <source>seconds from -%1 to %1</source>
+        <translation>Sekunden von -%1 bis %1</translation>
+    </message>
+    <message>
+        <source>The clip would have %1 frames, more than the %2 a recording may have: give a lower --fps, or a shorter take or --seconds.</source>
+        <translation>Der Clip hätte %1 Bilder, mehr als die %2, die eine Aufnahme haben darf: Geben Sie ein kleineres --fps an, oder einen kürzeren Take oder kürzere --seconds.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,10 @@ Startet im Vollbild; ein Rechtsklick öffnet das Menü, „Beenden“ schließt 
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -949,10 +953,6 @@ Ein neuerer Grafiktreiber oder der Software-Renderer von Mesa (Paket libgl1-mesa
         <translation>ein Take hat keinen Eintrag %1</translation>
     </message>
     <message>
-        <source>a frame has %1 values, not %2</source>
-        <translation>ein Bild braucht %1 Werte, nicht %2</translation>
-    </message>
-    <message>
         <source>the frame&apos;s clock goes back (%1 after %2)</source>
         <translation>die Uhr des Bildes läuft rückwärts (%1 nach %2)</translation>
     </message>
@@ -985,12 +985,20 @@ Ein neuerer Grafiktreiber oder der Software-Renderer von Mesa (Paket libgl1-mesa
         <translation>kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
-        <source>larger than it can be (%1 bytes, at most %2).</source>
-        <translation>zu groß (%1 Bytes, höchstens %2).</translation>
-    </message>
-    <message>
         <source>it changed while it was read.</source>
         <translation>wurde während des Lesens geändert.</translation>
+    </message>
+    <message>
+        <source>a take has at most %1 frames</source>
+        <translation>ein Take hat höchstens %1 Bilder</translation>
+    </message>
+    <message>
+        <source>a frame takes %1 values, not %2</source>
+        <translation>ein Bild braucht %1 Werte, nicht %2</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s clock is the same as the frame&apos;s before (%1)</source>
+        <translation>die Uhr des Bildes zeigt dasselbe wie die des Bildes davor (%1)</translation>
     </message>
 </context>
 </TS>

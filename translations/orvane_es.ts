@@ -227,10 +227,6 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <translation>Tamaño de la captura o de la grabación en píxeles (predeterminado: 1920x1080).</translation>
     </message>
     <message>
-        <source>The moment of the screenshot in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Momento de la captura, en segundos desde el inicio (predeterminado: 3, cuando termina el acercamiento inicial de la cámara).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
@@ -245,10 +241,6 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
     <message>
         <source>The recording&apos;s frames a second, 1 to %1 (default 30).</source>
         <translation>Fotogramas por segundo de la grabación, de 1 a %1 (predeterminado: 30).</translation>
-    </message>
-    <message>
-        <source>The recording&apos;s first moment in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Primer momento de la grabación, en segundos desde el inicio (predeterminado: 3, cuando termina el acercamiento inicial de la cámara).</translation>
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
@@ -347,10 +339,6 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <translation>--%1 admite %2, no «%3».</translation>
     </message>
     <message>
-        <source>seconds from 0 to %1</source>
-        <translation>segundos de 0 a %1</translation>
-    </message>
-    <message>
         <source>seconds of clip above 0 and at most %1</source>
         <translation>segundos de vídeo, más de 0 y como máximo %1</translation>
     </message>
@@ -367,10 +355,6 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <translation>--speed admite un factor de -%1 a %1, distinto de 0, no «%2».</translation>
     </message>
     <message>
-        <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation>La grabación llegaría a antes del inicio: con --speed %1, su último fotograma muestra %2 s. Debe empezar en --from %3 o más tarde.</translation>
-    </message>
-    <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
         <translation>H.264 (.mp4) necesita un ancho y un alto pares, no %1x%2.</translation>
     </message>
@@ -385,6 +369,22 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
     <message>
         <source>--window goes with --screenshot.</source>
         <translation>--window va con --screenshot.</translation>
+    </message>
+    <message>
+        <source>The moment of the screenshot in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Momento de la captura, en segundos desde el inicio, negativo antes de él (predeterminado: 3, cuando termina el acercamiento inicial de la cámara).</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s first moment in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Primer momento de la grabación, en segundos desde el inicio, negativo antes de él (predeterminado: 3, cuando termina el acercamiento inicial de la cámara).</translation>
+    </message>
+    <message>
+        <source>seconds from -%1 to %1</source>
+        <translation>segundos de -%1 a %1</translation>
+    </message>
+    <message>
+        <source>The clip would have %1 frames, more than the %2 a recording may have: give a lower --fps, or a shorter take or --seconds.</source>
+        <translation>El clip tendría %1 fotogramas, más que los %2 que puede tener una grabación: indique un --fps menor, o una toma o unos --seconds más cortos.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,10 @@ Se abre a pantalla completa; clic derecho para el menú; Salir cierra el program
         <source>%1 s</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -949,10 +953,6 @@ Un controlador gráfico más reciente, o el renderizador por software de Mesa (p
         <translation>una toma no tiene %1</translation>
     </message>
     <message>
-        <source>a frame has %1 values, not %2</source>
-        <translation>un fotograma lleva %1 valores, no %2</translation>
-    </message>
-    <message>
         <source>the frame&apos;s clock goes back (%1 after %2)</source>
         <translation>el reloj del fotograma va hacia atrás (%1 después de %2)</translation>
     </message>
@@ -985,12 +985,20 @@ Un controlador gráfico más reciente, o el renderizador por software de Mesa (p
         <translation>no se puede leer: %1.</translation>
     </message>
     <message>
-        <source>larger than it can be (%1 bytes, at most %2).</source>
-        <translation>demasiado grande (%1 bytes, como máximo %2).</translation>
-    </message>
-    <message>
         <source>it changed while it was read.</source>
         <translation>cambió mientras se leía.</translation>
+    </message>
+    <message>
+        <source>a take has at most %1 frames</source>
+        <translation>una toma tiene como máximo %1 fotogramas</translation>
+    </message>
+    <message>
+        <source>a frame takes %1 values, not %2</source>
+        <translation>un fotograma debe llevar %1 valores, no %2</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s clock is the same as the frame&apos;s before (%1)</source>
+        <translation>el reloj del fotograma es el mismo que el del fotograma anterior (%1)</translation>
     </message>
 </context>
 </TS>

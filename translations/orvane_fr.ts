@@ -227,10 +227,6 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <translation>Taille de la capture d&apos;écran ou de l&apos;enregistrement, en pixels (par défaut 1920x1080).</translation>
     </message>
     <message>
-        <source>The moment of the screenshot in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Instant de la capture d&apos;écran, en secondes après le début (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
@@ -245,10 +241,6 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
     <message>
         <source>The recording&apos;s frames a second, 1 to %1 (default 30).</source>
         <translation>Images par seconde de l&apos;enregistrement, de 1 à %1 (par défaut 30).</translation>
-    </message>
-    <message>
-        <source>The recording&apos;s first moment in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Premier instant de l&apos;enregistrement, en secondes après le début (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
@@ -347,10 +339,6 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <translation>--%1 attend %2, pas &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>seconds from 0 to %1</source>
-        <translation>un nombre de secondes de 0 à %1</translation>
-    </message>
-    <message>
         <source>seconds of clip above 0 and at most %1</source>
         <translation>un nombre de secondes de vidéo supérieur à 0 et d&apos;au plus %1</translation>
     </message>
@@ -367,10 +355,6 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <translation>--speed attend un facteur de -%1 à %1, sauf 0, pas &quot;%2&quot;.</translation>
     </message>
     <message>
-        <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation>L&apos;enregistrement remonterait avant le début&#xa0;: à --speed %1, sa dernière image montre %2&#xa0;s. Faites-le commencer à --from %3 ou plus tard.</translation>
-    </message>
-    <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
         <translation>H.264 (.mp4) nécessite une largeur et une hauteur paires, pas %1x%2.</translation>
     </message>
@@ -385,6 +369,22 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
     <message>
         <source>--window goes with --screenshot.</source>
         <translation>--window s&apos;utilise avec --screenshot.</translation>
+    </message>
+    <message>
+        <source>The moment of the screenshot in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Instant de la capture d&apos;écran, en secondes après le début, négatif avant lui (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s first moment in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Premier instant de l&apos;enregistrement, en secondes après le début, négatif avant lui (par défaut 3, à la fin de l&apos;approche de la caméra).</translation>
+    </message>
+    <message>
+        <source>seconds from -%1 to %1</source>
+        <translation>un nombre de secondes de -%1 à %1</translation>
+    </message>
+    <message>
+        <source>The clip would have %1 frames, more than the %2 a recording may have: give a lower --fps, or a shorter take or --seconds.</source>
+        <translation>Le clip aurait %1 images, plus que les %2 qu&apos;un enregistrement peut avoir&#xa0;: donnez un --fps plus bas, ou une prise ou des --seconds plus courtes.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,10 @@ S&apos;ouvre en plein écran&#xa0;; clic droit pour le menu, &quot;Quitter&quot;
         <source>%1 s</source>
         <translation>%1&#xa0;s</translation>
     </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -949,10 +953,6 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
         <translation>une prise n&apos;a pas de %1</translation>
     </message>
     <message>
-        <source>a frame has %1 values, not %2</source>
-        <translation>une image a %1 valeurs, pas %2</translation>
-    </message>
-    <message>
         <source>the frame&apos;s clock goes back (%1 after %2)</source>
         <translation>l&apos;horloge de l&apos;image recule (%1 après %2)</translation>
     </message>
@@ -985,12 +985,20 @@ Un pilote graphique plus récent, ou le moteur de rendu logiciel de Mesa (paquet
         <translation>lecture impossible&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>larger than it can be (%1 bytes, at most %2).</source>
-        <translation>trop volumineux (%1 octets, au plus %2).</translation>
-    </message>
-    <message>
         <source>it changed while it was read.</source>
         <translation>le fichier a changé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>a take has at most %1 frames</source>
+        <translation>une prise a au plus %1 images</translation>
+    </message>
+    <message>
+        <source>a frame takes %1 values, not %2</source>
+        <translation>une image doit avoir %1 valeurs, pas %2</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s clock is the same as the frame&apos;s before (%1)</source>
+        <translation>l&apos;horloge de l&apos;image est la même que celle de l&apos;image précédente (%1)</translation>
     </message>
 </context>
 </TS>

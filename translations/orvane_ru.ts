@@ -227,10 +227,6 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <translation>Размер снимка экрана или записи в пикселях (по умолчанию 1920x1080).</translation>
     </message>
     <message>
-        <source>The moment of the screenshot in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Момент снимка экрана в секундах от начала (по умолчанию 3 — там, где заканчивается плавный подлёт камеры).</translation>
-    </message>
-    <message>
         <source>seconds</source>
         <translation>секунды</translation>
     </message>
@@ -245,10 +241,6 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
     <message>
         <source>The recording&apos;s frames a second, 1 to %1 (default 30).</source>
         <translation>Кадров в секунду в записи: от 1 до %1 (по умолчанию 30).</translation>
-    </message>
-    <message>
-        <source>The recording&apos;s first moment in seconds after the start (default 3, where the camera&apos;s glide ends).</source>
-        <translation>Начальный момент записи в секундах от начала (по умолчанию 3 — там, где заканчивается плавный подлёт камеры).</translation>
     </message>
     <message>
         <source>Seconds of the scene a second of the recording shows, -%1 to %1 but not 0 (default 1; 10 makes a 10x time-lapse, -10 the same backwards).</source>
@@ -347,10 +339,6 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <translation>--%1 принимает %2, а не «%3».</translation>
     </message>
     <message>
-        <source>seconds from 0 to %1</source>
-        <translation>число секунд от 0 до %1</translation>
-    </message>
-    <message>
         <source>seconds of clip above 0 and at most %1</source>
         <translation>число секунд ролика больше 0 и не более %1</translation>
     </message>
@@ -367,10 +355,6 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <translation>--speed принимает множитель от -%1 до %1, кроме 0, а не «%2».</translation>
     </message>
     <message>
-        <source>The recording would reach before the start: at --speed %1 its last frame shows %2 s. Start it at --from %3 or later.</source>
-        <translation>Запись ушла бы раньше начала: при --speed %1 её последний кадр показывает %2 с. Начните её с --from %3 или позже.</translation>
-    </message>
-    <message>
         <source>H.264 (.mp4) needs an even width and height, not %1x%2.</source>
         <translation>Для H.264 (.mp4) нужны чётные ширина и высота, а не %1x%2.</translation>
     </message>
@@ -385,6 +369,22 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
     <message>
         <source>--window goes with --screenshot.</source>
         <translation>--window указывается только вместе с --screenshot.</translation>
+    </message>
+    <message>
+        <source>The moment of the screenshot in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Момент снимка экрана в секундах от начала, отрицательный — до него (по умолчанию 3 — там, где заканчивается плавный подлёт камеры).</translation>
+    </message>
+    <message>
+        <source>The recording&apos;s first moment in seconds after the start, negative before it (default 3, where the camera&apos;s glide ends).</source>
+        <translation>Начальный момент записи в секундах от начала, отрицательный — до него (по умолчанию 3 — там, где заканчивается плавный подлёт камеры).</translation>
+    </message>
+    <message>
+        <source>seconds from -%1 to %1</source>
+        <translation>число секунд от -%1 до %1</translation>
+    </message>
+    <message>
+        <source>The clip would have %1 frames, more than the %2 a recording may have: give a lower --fps, or a shorter take or --seconds.</source>
+        <translation>В клипе было бы %1 кадров, больше допустимых для записи %2: укажите меньший --fps или более короткий дубль или --seconds.</translation>
     </message>
 </context>
 <context>
@@ -802,6 +802,10 @@ Opens full screen; right-click for the menu, Exit ends the program.</source>
         <source>%1 s</source>
         <translation>%1 с</translation>
     </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
 </context>
 <context>
     <name>Shell</name>
@@ -949,10 +953,6 @@ OpenGL 3.3 даст более новый графический драйвер 
         <translation>в дубле нет параметра %1</translation>
     </message>
     <message>
-        <source>a frame has %1 values, not %2</source>
-        <translation>значений в кадре должно быть %1, а не %2</translation>
-    </message>
-    <message>
         <source>the frame&apos;s clock goes back (%1 after %2)</source>
         <translation>время кадра идёт назад (%1 после %2)</translation>
     </message>
@@ -985,12 +985,20 @@ OpenGL 3.3 даст более новый графический драйвер 
         <translation>не удаётся прочитать: %1.</translation>
     </message>
     <message>
-        <source>larger than it can be (%1 bytes, at most %2).</source>
-        <translation>слишком большой (%1 байт, допустимо не более %2).</translation>
-    </message>
-    <message>
         <source>it changed while it was read.</source>
         <translation>файл изменился во время чтения.</translation>
+    </message>
+    <message>
+        <source>a take has at most %1 frames</source>
+        <translation>в дубле не больше %1 кадров</translation>
+    </message>
+    <message>
+        <source>a frame takes %1 values, not %2</source>
+        <translation>значений в кадре должно быть %1, а не %2</translation>
+    </message>
+    <message>
+        <source>the frame&apos;s clock is the same as the frame&apos;s before (%1)</source>
+        <translation>время кадра то же, что у предыдущего кадра (%1)</translation>
     </message>
 </context>
 </TS>

@@ -80,12 +80,13 @@ std::string TSceneTime::Readout(double now) const {
 std::string RateText(double rate) {
   const char* sign = rate < 0 ? "-" : "";
   const double size = std::abs(rate);
-  char text[32];
+  char number[32];
   if (size < 1)
-    std::snprintf(text, sizeof text, "x%s1/%.0f", sign, 1 / size);
+    std::snprintf(number, sizeof number, "%s1/%.0f", sign, 1 / size);
   else
-    std::snprintf(text, sizeof text, "x%s%.0f", sign, size);
-  return text;
+    std::snprintf(number, sizeof number, "%s%.0f", sign, size);
+  // "x10": the times sign as the language writes it.
+  return ui::Substitute(ui::Translate("SceneTime", "x%1"), {number});
 }
 
 std::string DurationText(double seconds) {

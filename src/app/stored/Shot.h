@@ -100,9 +100,6 @@ constexpr int ShotVersion = 1, TakeVersion = 1;
 // The most a file may hold, and a line.
 constexpr std::size_t MaxShotBytes = 64 * 1024, MaxTakeBytes = 256 * 1024 * 1024;
 constexpr std::size_t MaxLineBytes = 4096;
-// The longest take a file holds: frames, and seconds of its clock (a day).
-constexpr std::size_t MaxTakeFrames = 900000;
-constexpr double MaxTakeSeconds = 86400;
 // The camera's distance a shot may ask for, and the scene's time.
 constexpr float MinShotDistance = 5, MaxShotDistance = 80;
 constexpr double MaxShotTime = 1e10;
