@@ -73,7 +73,7 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     auto* label = new ui::TLabel;
     label->SetName("SkyName" + std::to_string(i));
     viewport.AddChild(label);
-    StyleOverlayLabel(*label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
+    StyleSkyName(*label);
     label->SetText(ShownBodyName(i));
     label->SetHitTest(true);
     label->SetVisible(false);
@@ -84,6 +84,13 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     };
     SkyNameLabels[static_cast<size_t>(i - 1)] = label;
   }
+}
+
+void TForm2::StyleSkyName(ui::TLabel& label) {
+  StyleOverlayLabel(label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
+  ui::TTextSettings settings = label.TextSettings();
+  settings.Halo = {0xF0000000, 1.5f, 1};
+  label.SetTextSettings(settings);
 }
 
 void TForm2::ShowSkyNames(bool show) {

@@ -4,12 +4,14 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <list>
 #include <map>
+#include <numbers>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -145,6 +147,29 @@ int PiecesOf(const TAxisPlacement& a, TPiece (&pieces)[3]) {
   return 3;
 }
 
+// A rasterised text halo: the text and its font, the halo, the device's scale (1/64) and the
+// text's origin within its device pixel (1/8 pixel).
+struct THaloKey {
+  std::string Text, Family;
+  float Size;
+  TFontStyle Style;
+  std::uint32_t Color;
+  std::int32_t Width, Softness, Scale, OffsetX, OffsetY;
+  friend bool operator==(const THaloKey&, const THaloKey&) = default;
+};
+
+struct THaloKeyHash {
+  std::size_t operator()(const THaloKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.Text) ^ (std::hash<std::string>()(k.Family) << 1);
+    for (const std::uint32_t v :
+         {std::uint32_t(std::lround(k.Size * kSizeSteps)), std::uint32_t(k.Style), k.Color,
+          std::uint32_t(k.Width), std::uint32_t(k.Softness), std::uint32_t(k.Scale),
+          std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY)})
+      h = (h ^ v) * 0x100000001b3ull;
+    return h;
+  }
+};
+
 QImage RasteriseShape(const TShapeKey& key, int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -214,6 +239,25 @@ void BlurCoverage(std::vector<float>& coverage, int w, int h, double radius) {
     }
 }
 
+// `shape` grown by `radius` on every side: copies of it moved to the points of rings about its
+// place, half a unit apart or closer, filled as one (their union, with the winding rule).
+// Stroking the outline instead leaves holes where a pen wider than a small contour (an i's
+// dot) winds back on itself.
+QPainterPath Grown(const QPainterPath& shape, double radius) {
+  QPainterPath grown = shape;
+  grown.setFillRule(Qt::WindingFill);
+  const int rings = static_cast<int>(std::ceil(radius / 0.5));
+  for (int ring = 1; ring <= rings; ++ring) {
+    const double r = radius * ring / rings;
+    const int count = std::max(6, static_cast<int>(std::ceil(2 * std::numbers::pi * r / 0.5)));
+    for (int i = 0; i < count; ++i) {
+      const double angle = 2 * std::numbers::pi * i / count;
+      grown.addPath(shape.translated(r * std::cos(angle), r * std::sin(angle)));
+    }
+  }
+  return grown;
+}
+
 }  // namespace
 
 // --- the cache -------------------------------------------------------------------------------
@@ -223,6 +267,8 @@ struct TQtPaintCache::TData {
   TPictureCache<TShapeKey, TShapeKeyHash> Shapes{std::size_t(16) << 20};
   // By family, size and style; a handful in use at a time.
   std::map<std::tuple<std::string, float, TFontStyle>, TQtPaintCache::TFontEntry> Fonts;
+  // Each picture's offset() is where its top-left pixel lies from the text origin's pixel.
+  TPictureCache<THaloKey, THaloKeyHash> Halos{std::size_t(4) << 20};
 };
 
 TQtPaintCache::TQtPaintCache() : FData(std::make_unique<TData>()) {}
@@ -232,6 +278,7 @@ void TQtPaintCache::Clear() {
   FData->Bitmaps.Clear();
   FData->Shapes.Clear();
   FData->Fonts.clear();
+  FData->Halos.Clear();
 }
 
 // --- the painter -----------------------------------------------------------------------------
@@ -421,6 +468,109 @@ void TQtPainter::DrawText(const TFont& font, std::string_view text, TPointF orig
   const QTransform world = FPainter.worldTransform();
   FPainter.setWorldTransform(QTransform::fromScale(f.Scale, f.Scale) * world);
   FPainter.drawText(QPointF(origin.X / f.Scale, origin.Y / f.Scale), Utf8(text));
+  FPainter.setWorldTransform(world);
+}
+
+QPainterPath TQtPainter::TextOutline(const TFont& font, std::string_view text, TPointF origin) {
+  const TQtPaintCache::TFontEntry& f = FontOf(font);
+  QPainterPath path;
+  path.addText(QPointF(origin.X / f.Scale, origin.Y / f.Scale), f.Font, Utf8(text));
+  return f.Scale == 1 ? path : QTransform::fromScale(f.Scale, f.Scale).map(path);
+}
+
+void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF origin,
+                              const TTextHalo& halo, float opacity) {
+  opacity = Clamp01(opacity);
+  if (opacity == 0 || !halo.Shown() || text.empty()) return;
+  FPainter.setOpacity(opacity);
+  const QColor color = QColor::fromRgba(halo.Color);
+  const QTransform device = FPainter.deviceTransform();
+  if (device.type() > QTransform::TxScale || !(device.m11() > 0) ||
+      std::abs(device.m11() - device.m22()) > 1e-9) {
+    // Turned or sheared: the grown glyphs as a path, without the soft edge.
+    FPainter.setRenderHint(QPainter::Antialiasing, true);
+    FPainter.setPen(Qt::NoPen);
+    FPainter.setBrush(color);
+    FPainter.drawPath(Grown(TextOutline(font, text, origin), halo.Width));
+    return;
+  }
+  // Rasterised in device pixels and kept: names that follow the bodies are drawn again at every
+  // frame, mostly at the same places within a pixel.
+  const double scale = device.m11();
+  // The origin to 1/8 pixel: the pixel it lies in and its place within.
+  const QPointF at = device.map(QPointF(origin.X, origin.Y));
+  // Far beyond any screen (or not a number): nothing there could be seen.
+  constexpr double limit = 1 << 20;
+  if (!(std::abs(at.x()) < limit && std::abs(at.y()) < limit)) return;
+  const long eighthsX = std::lround(at.x() * kPlaceSteps),
+             eighthsY = std::lround(at.y() * kPlaceSteps);
+  const QPoint pixel(static_cast<int>(std::floor(double(eighthsX) / kPlaceSteps)),
+                     static_cast<int>(std::floor(double(eighthsY) / kPlaceSteps)));
+  const auto steps = [](double v) {
+    return static_cast<std::int32_t>(std::lround(v * kSizeSteps));
+  };
+  const THaloKey key{std::string(text),
+                     font.Family,
+                     font.Size,
+                     font.Style,
+                     halo.Color,
+                     steps(halo.Width),
+                     steps(std::max(halo.Softness, 0.0f)),
+                     steps(scale),
+                     static_cast<std::int32_t>(eighthsX - long(pixel.x()) * kPlaceSteps),
+                     static_cast<std::int32_t>(eighthsY - long(pixel.y()) * kPlaceSteps)};
+  const QImage* picture = FCache.Halos.Find(key);
+  if (!picture) {
+    // The glyphs' outlines in device pixels, the origin at (OffsetX, OffsetY) / 8 of pixel 0.
+    const QPainterPath glyphs =
+        QTransform::fromScale(scale, scale)
+            .map(TextOutline(font, text, {0, 0}))
+            .translated(double(key.OffsetX) / kPlaceSteps, double(key.OffsetY) / kPlaceSteps);
+    const double width = double(key.Width) / kSizeSteps * scale;
+    const double softness = double(key.Softness) / kSizeSteps * scale;
+    const QRect bounds = glyphs.boundingRect()
+                             .adjusted(-width - softness - 1, -width - softness - 1,
+                                       width + softness + 1, width + softness + 1)
+                             .toAlignedRect();
+    if (bounds.isEmpty() || bounds.width() > 1 << 14 || bounds.height() > 1 << 14) return;
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.translate(-bounds.left(), -bounds.top());
+      p.setPen(Qt::NoPen);
+      p.setBrush(Qt::black);
+      p.drawPath(Grown(glyphs, width));
+    }
+    // The outer edge fades out over the softness; then the coverage is coloured.
+    const int w = image.width(), h = image.height();
+    std::vector<float> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+      for (int x = 0; x < w; ++x)
+        coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + x] = qAlpha(line[x]) / 255.0f;
+    }
+    BlurCoverage(coverage, w, h, softness);
+    const float alpha = static_cast<float>(qAlpha(halo.Color)) / 255;
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const float k =
+            std::min(coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + x], 1.0f) * alpha;
+        line[x] = qRgba(static_cast<int>(std::lround(qRed(halo.Color) * k)),
+                        static_cast<int>(std::lround(qGreen(halo.Color) * k)),
+                        static_cast<int>(std::lround(qBlue(halo.Color) * k)),
+                        static_cast<int>(std::lround(255 * k)));
+      }
+    }
+    image.setOffset(bounds.topLeft());
+    picture = &FCache.Halos.Add(key, std::move(image));
+  }
+  const QTransform world = FPainter.worldTransform();
+  FPainter.setWorldTransform(device.inverted() * world);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FPainter.drawImage(pixel + picture->offset(), *picture);
   FPainter.setWorldTransform(world);
 }
 

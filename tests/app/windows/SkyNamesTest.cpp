@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/MainWindowFixture.h"
@@ -98,6 +99,31 @@ TEST_F(SkyNamesInTheWindow, AMoonInFrontOfAMoonsCentreTakesItsName) {
   form->PrepareToPaint();
   EXPECT_TRUE(NameShown(*form, 2));
   EXPECT_FALSE(NameShown(*form, 4));
+}
+
+// The names on the sky are drawn each over a dark halo that keeps them legible on a bright
+// disc; every other text of the window (the name at the top, the information, the panel's
+// captions) as it was, without one.
+TEST_F(SkyNamesInTheWindow, AreDrawnOverAHaloAndNoOtherTextIs) {
+  form->KeyDown('N', U'n', 0);
+  form->MenuItem3Click(*form->MenuItem3);  // "Show info"
+  form->WindowPicture();
+  std::vector<std::string> halos, texts;
+  for (const auto& painted : Host.PaintedOnto)
+    for (const std::string& line : painted.Calls) {
+      if (line.starts_with("halo ")) halos.push_back(line);
+      if (line.starts_with("text ")) texts.push_back(line);
+    }
+  std::vector<std::string> named;
+  for (const ui::TLabel* label : form->SkyNameLabels)
+    if (label->Visible()) named.push_back(label->Text());
+  ASSERT_FALSE(named.empty());
+  ASSERT_EQ(halos.size(), named.size());
+  for (size_t i = 0; i < named.size(); ++i) {
+    EXPECT_TRUE(halos[i].starts_with("halo '" + named[i] + "' at ")) << halos[i];
+  }
+  // Besides them, the name at the top, the information's two texts and the eight buttons.
+  EXPECT_GE(texts.size(), named.size() + 11);
 }
 
 // Mimas lifted out of the ring plane and moved so that the line from the eye to its centre
