@@ -239,10 +239,58 @@ void BlurCoverage(std::vector<float>& coverage, int w, int h, double radius) {
     }
 }
 
+// How much of each pixel of a w x h picture `shape` (in its pixels) covers once grown by
+// `radius` pixels on every side (w x h values, row by row, 0 to 1). The shape is filled into
+// cells `fine` times finer a side, without antialiasing; a cell is grown over when a filled
+// cell lies within the radius of it (found row by row from counts of the filled cells up to
+// each, so the cost does not grow with the square of the radius); a pixel is covered by the
+// share of its cells grown over.
+std::vector<float> GrownCoverage(const QPainterPath& shape, int w, int h, double radius, int fine) {
+  const int fw = w * fine, fh = h * fine;
+  QImage cells(fw, fh, QImage::Format_Grayscale8);
+  cells.fill(0);
+  {
+    QPainter p(&cells);
+    p.scale(fine, fine);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPath(shape);
+  }
+  // Filled cells in each row before each cell (fw + 1 counts a row).
+  std::vector<int> before(static_cast<size_t>(fh) * static_cast<size_t>(fw + 1));
+  for (int y = 0; y < fh; ++y) {
+    const uchar* line = cells.constScanLine(y);
+    int* counts = &before[static_cast<size_t>(y) * static_cast<size_t>(fw + 1)];
+    for (int x = 0; x < fw; ++x)
+      counts[x + 1] = counts[x] + (line[x] != 0);
+  }
+  const double reach = radius * fine;
+  const int rows = static_cast<int>(std::floor(reach));
+  std::vector<int> halfWidth(static_cast<size_t>(2 * rows + 1));
+  for (int dy = -rows; dy <= rows; ++dy)
+    halfWidth[static_cast<size_t>(dy + rows)] =
+        static_cast<int>(std::floor(std::sqrt(reach * reach - double(dy) * dy)));
+  std::vector<float> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const float share = 1.0f / static_cast<float>(fine * fine);
+  for (int y = 0; y < fh; ++y)
+    for (int x = 0; x < fw; ++x) {
+      bool grown = false;
+      for (int dy = std::max(-rows, -y); dy <= std::min(rows, fh - 1 - y) && !grown; ++dy) {
+        const int half = halfWidth[static_cast<size_t>(dy + rows)];
+        const int* counts = &before[static_cast<size_t>(y + dy) * static_cast<size_t>(fw + 1)];
+        grown = counts[std::min(x + half, fw - 1) + 1] > counts[std::max(x - half, 0)];
+      }
+      if (grown)
+        coverage[static_cast<size_t>(y / fine) * static_cast<size_t>(w) + x / fine] += share;
+    }
+  return coverage;
+}
+
 // `shape` grown by `radius` on every side: copies of it moved to the points of rings about its
 // place, half a unit apart or closer, filled as one (their union, with the winding rule).
 // Stroking the outline instead leaves holes where a pen wider than a small contour (an i's
-// dot) winds back on itself.
+// dot) winds back on itself. Costly (some forty copies a unit of radius): for what is drawn
+// as a path alone.
 QPainterPath Grown(const QPainterPath& shape, double radius) {
   QPainterPath grown = shape;
   grown.setFillRule(Qt::WindingFill);
@@ -532,26 +580,15 @@ void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF 
                              .adjusted(-width - softness - 1, -width - softness - 1,
                                        width + softness + 1, width + softness + 1)
                              .toAlignedRect();
-    if (bounds.isEmpty() || bounds.width() > 1 << 14 || bounds.height() > 1 << 14) return;
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-      QPainter p(&image);
-      p.setRenderHint(QPainter::Antialiasing);
-      p.translate(-bounds.left(), -bounds.top());
-      p.setPen(Qt::NoPen);
-      p.setBrush(Qt::black);
-      p.drawPath(Grown(glyphs, width));
-    }
+    // Grown in cells a quarter of a unit a side, or of a pixel where pixels are smaller.
+    const int fine = std::max(1, qRound(4 / scale));
+    const int w = bounds.width(), h = bounds.height();
+    if (bounds.isEmpty() || w * fine > 1 << 14 || h * fine > 1 << 14) return;
+    std::vector<float> coverage =
+        GrownCoverage(glyphs.translated(-bounds.left(), -bounds.top()), w, h, width, fine);
     // The outer edge fades out over the softness; then the coverage is coloured.
-    const int w = image.width(), h = image.height();
-    std::vector<float> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-      for (int x = 0; x < w; ++x)
-        coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + x] = qAlpha(line[x]) / 255.0f;
-    }
     BlurCoverage(coverage, w, h, softness);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     const float alpha = static_cast<float>(qAlpha(halo.Color)) / 255;
     for (int y = 0; y < h; ++y) {
       auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));

@@ -81,7 +81,7 @@ class TQtPainter : public IPainter {
                   float opacity, bool smooth) override;
   void DrawText(const TFont& font, std::string_view text, TPointF origin, scene::TAlphaColor color,
                 float opacity) override;
-  // The glyphs grown by the width, rasterised in device pixels and blurred over the softness
+  // The glyphs rasterised in device pixels, grown by the width and blurred over the softness
   // (kept in the cache by text, font, halo, scale and the origin's place within its pixel to
   // 1/8), laid 1:1; under a transformation that turns or shears, the grown glyphs are drawn as
   // a path, without the soft edge.
