@@ -4,14 +4,12 @@
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <list>
 #include <map>
-#include <numbers>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -239,30 +237,21 @@ void BlurCoverage(std::vector<float>& coverage, int w, int h, double radius) {
     }
 }
 
-// How much of each pixel of a w x h picture `shape` (in its pixels) covers once grown by
-// `radius` pixels on every side (w x h values, row by row, 0 to 1). The shape is filled into
-// cells `fine` times finer a side, without antialiasing; a cell is grown over when a filled
-// cell lies within the radius of it (found row by row from counts of the filled cells up to
-// each, so the cost does not grow with the square of the radius); a pixel is covered by the
-// share of its cells grown over.
-std::vector<float> GrownCoverage(const QPainterPath& shape, int w, int h, double radius, int fine) {
+// How much of each pixel of a w x h picture a shape covers once grown by `radius` pixels on
+// every side (w x h values, row by row, 0 to 1), the shape given as `cells`, `fine` times finer
+// a side than the pixels, each filled where its alpha is half or more. A cell is grown over
+// when a filled cell lies within the radius of it (found row by row from counts of the filled
+// cells up to each, so the cost does not grow with the square of the radius); a pixel is
+// covered by the share of its cells grown over.
+std::vector<float> GrownCoverage(const QImage& cells, int w, int h, double radius, int fine) {
   const int fw = w * fine, fh = h * fine;
-  QImage cells(fw, fh, QImage::Format_Grayscale8);
-  cells.fill(0);
-  {
-    QPainter p(&cells);
-    p.scale(fine, fine);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawPath(shape);
-  }
   // Filled cells in each row before each cell (fw + 1 counts a row).
   std::vector<int> before(static_cast<size_t>(fh) * static_cast<size_t>(fw + 1));
   for (int y = 0; y < fh; ++y) {
-    const uchar* line = cells.constScanLine(y);
+    const auto* line = reinterpret_cast<const QRgb*>(cells.constScanLine(y));
     int* counts = &before[static_cast<size_t>(y) * static_cast<size_t>(fw + 1)];
     for (int x = 0; x < fw; ++x)
-      counts[x + 1] = counts[x] + (line[x] != 0);
+      counts[x + 1] = counts[x] + (qAlpha(line[x]) >= 128);
   }
   const double reach = radius * fine;
   const int rows = static_cast<int>(std::floor(reach));
@@ -284,26 +273,6 @@ std::vector<float> GrownCoverage(const QPainterPath& shape, int w, int h, double
         coverage[static_cast<size_t>(y / fine) * static_cast<size_t>(w) + x / fine] += share;
     }
   return coverage;
-}
-
-// `shape` grown by `radius` on every side: copies of it moved to the points of rings about its
-// place, half a unit apart or closer, filled as one (their union, with the winding rule).
-// Stroking the outline instead leaves holes where a pen wider than a small contour (an i's
-// dot) winds back on itself. Costly (some forty copies a unit of radius): for what is drawn
-// as a path alone.
-QPainterPath Grown(const QPainterPath& shape, double radius) {
-  QPainterPath grown = shape;
-  grown.setFillRule(Qt::WindingFill);
-  const int rings = static_cast<int>(std::ceil(radius / 0.5));
-  for (int ring = 1; ring <= rings; ++ring) {
-    const double r = radius * ring / rings;
-    const int count = std::max(6, static_cast<int>(std::ceil(2 * std::numbers::pi * r / 0.5)));
-    for (int i = 0; i < count; ++i) {
-      const double angle = 2 * std::numbers::pi * i / count;
-      grown.addPath(shape.translated(r * std::cos(angle), r * std::sin(angle)));
-    }
-  }
-  return grown;
 }
 
 }  // namespace
@@ -519,37 +488,22 @@ void TQtPainter::DrawText(const TFont& font, std::string_view text, TPointF orig
   FPainter.setWorldTransform(world);
 }
 
-QPainterPath TQtPainter::TextOutline(const TFont& font, std::string_view text, TPointF origin) {
-  const TQtPaintCache::TFontEntry& f = FontOf(font);
-  QPainterPath path;
-  path.addText(QPointF(origin.X / f.Scale, origin.Y / f.Scale), f.Font, Utf8(text));
-  return f.Scale == 1 ? path : QTransform::fromScale(f.Scale, f.Scale).map(path);
-}
-
 void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF origin,
                               const TTextHalo& halo, float opacity) {
   opacity = Clamp01(opacity);
   if (opacity == 0 || !halo.Shown() || text.empty()) return;
-  FPainter.setOpacity(opacity);
-  const QColor color = QColor::fromRgba(halo.Color);
+  // Made as a picture in device pixels and kept: names that follow the bodies are drawn again
+  // at every frame, mostly at the same places within a pixel. Where the painter turns or
+  // shears, the picture is made at the scale it has on average and laid turned.
   const QTransform device = FPainter.deviceTransform();
-  if (device.type() > QTransform::TxScale || !(device.m11() > 0) ||
-      std::abs(device.m11() - device.m22()) > 1e-9) {
-    // Turned or sheared: the grown glyphs as a path, without the soft edge.
-    FPainter.setRenderHint(QPainter::Antialiasing, true);
-    FPainter.setPen(Qt::NoPen);
-    FPainter.setBrush(color);
-    FPainter.drawPath(Grown(TextOutline(font, text, origin), halo.Width));
-    return;
-  }
-  // Rasterised in device pixels and kept: names that follow the bodies are drawn again at every
-  // frame, mostly at the same places within a pixel.
-  const double scale = device.m11();
+  const bool square = device.type() <= QTransform::TxScale && device.m11() > 0 &&
+                      std::abs(device.m11() - device.m22()) <= 1e-9;
+  const double scale = square ? device.m11() : std::sqrt(std::abs(device.determinant()));
   // The origin to 1/8 pixel: the pixel it lies in and its place within.
-  const QPointF at = device.map(QPointF(origin.X, origin.Y));
+  const QPointF at = square ? device.map(QPointF(origin.X, origin.Y)) : QPointF();
   // Far beyond any screen (or not a number): nothing there could be seen.
   constexpr double limit = 1 << 20;
-  if (!(std::abs(at.x()) < limit && std::abs(at.y()) < limit)) return;
+  if (!(scale > 0 && scale < limit && std::abs(at.x()) < limit && std::abs(at.y()) < limit)) return;
   const long eighthsX = std::lround(at.x() * kPlaceSteps),
              eighthsY = std::lround(at.y() * kPlaceSteps);
   const QPoint pixel(static_cast<int>(std::floor(double(eighthsX) / kPlaceSteps)),
@@ -569,23 +523,40 @@ void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF 
                      static_cast<std::int32_t>(eighthsY - long(pixel.y()) * kPlaceSteps)};
   const QImage* picture = FCache.Halos.Find(key);
   if (!picture) {
-    // The glyphs' outlines in device pixels, the origin at (OffsetX, OffsetY) / 8 of pixel 0.
-    const QPainterPath glyphs =
-        QTransform::fromScale(scale, scale)
-            .map(TextOutline(font, text, {0, 0}))
-            .translated(double(key.OffsetX) / kPlaceSteps, double(key.OffsetY) / kPlaceSteps);
+    // In the picture's pixels the text's origin lies at (OffsetX, OffsetY) / 8 of pixel 0 and
+    // its glyphs within their ink's bounds.
+    const TQtPaintCache::TFontEntry& f = FontOf(font);
     const double width = double(key.Width) / kSizeSteps * scale;
     const double softness = double(key.Softness) / kSizeSteps * scale;
-    const QRect bounds = glyphs.boundingRect()
-                             .adjusted(-width - softness - 1, -width - softness - 1,
-                                       width + softness + 1, width + softness + 1)
+    const double toPixels = f.Scale * scale;
+    const QPointF start(double(key.OffsetX) / kPlaceSteps, double(key.OffsetY) / kPlaceSteps);
+    const QRectF ink = f.Metrics.boundingRect(Utf8(text));
+    const double margin = width + softness + 2;
+    const QRect bounds = QRectF(start + ink.topLeft() * toPixels, ink.size() * toPixels)
+                             .adjusted(-margin, -margin, margin, margin)
                              .toAlignedRect();
-    // Grown in cells a quarter of a unit a side, or of a pixel where pixels are smaller.
-    const int fine = std::max(1, qRound(4 / scale));
+    // The glyphs drawn as DrawText draws them, in cells a quarter of a unit a side (or of a
+    // pixel where pixels are smaller) while the glyphs stay small enough to be drawn from the
+    // engine's cache. Not from their outlines: those a font engine gives change once it has
+    // drawn the glyphs, so a halo made from them would change after the text's first paint.
+    int fine = std::max(1, qRound(4 / scale));
+    while (fine > 1 && f.Font.pixelSize() * f.Scale * scale * fine >= 64)
+      --fine;
     const int w = bounds.width(), h = bounds.height();
     if (bounds.isEmpty() || w * fine > 1 << 14 || h * fine > 1 << 14) return;
-    std::vector<float> coverage =
-        GrownCoverage(glyphs.translated(-bounds.left(), -bounds.top()), w, h, width, fine);
+    QImage cells(w * fine, h * fine, QImage::Format_ARGB32_Premultiplied);
+    cells.fill(Qt::transparent);
+    {
+      QPainter p(&cells);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setTransform(QTransform(toPixels * fine, 0, 0, toPixels * fine,
+                                (start.x() - bounds.left()) * fine,
+                                (start.y() - bounds.top()) * fine));
+      p.setFont(f.Font);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(), Utf8(text));
+    }
+    std::vector<float> coverage = GrownCoverage(cells, w, h, width, fine);
     // The outer edge fades out over the softness; then the coverage is coloured.
     BlurCoverage(coverage, w, h, softness);
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
@@ -603,6 +574,14 @@ void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF 
     }
     image.setOffset(bounds.topLeft());
     picture = &FCache.Halos.Add(key, std::move(image));
+  }
+  FPainter.setOpacity(opacity);
+  if (!square) {
+    FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    FPainter.drawImage(QRectF(QPointF(origin.X, origin.Y) + QPointF(picture->offset()) / scale,
+                              QSizeF(picture->size()) / scale),
+                       *picture);
+    return;
   }
   const QTransform world = FPainter.worldTransform();
   FPainter.setWorldTransform(device.inverted() * world);

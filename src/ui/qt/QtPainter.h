@@ -25,7 +25,6 @@
 #include "ui/paint/Painter.h"
 
 class QPainter;
-class QPainterPath;
 
 namespace ui::qt {
 
@@ -81,10 +80,10 @@ class TQtPainter : public IPainter {
                   float opacity, bool smooth) override;
   void DrawText(const TFont& font, std::string_view text, TPointF origin, scene::TAlphaColor color,
                 float opacity) override;
-  // The glyphs rasterised in device pixels, grown by the width and blurred over the softness
-  // (kept in the cache by text, font, halo, scale and the origin's place within its pixel to
-  // 1/8), laid 1:1; under a transformation that turns or shears, the grown glyphs are drawn as
-  // a path, without the soft edge.
+  // The glyphs drawn in cells finer than the device's pixels, grown by the width, gathered into
+  // device pixels and blurred over the softness, kept as a picture in the cache (by text, font,
+  // halo, scale and the origin's place within its pixel to 1/8) and laid 1:1; under a
+  // transformation that turns or shears, made at its mean scale and laid turned.
   void DrawTextHalo(const TFont& font, std::string_view text, TPointF origin, const TTextHalo& halo,
                     float opacity) override;
   // With Qt's own linear gradient, the colours between stops as Qt interpolates them.
@@ -97,8 +96,6 @@ class TQtPainter : public IPainter {
  private:
   TQtPainter(QPainter& painter, TQtPaintCache::TData& cache, TShapeDrawing shapes);
   const TQtPaintCache::TFontEntry& FontOf(const TFont& font);
-  // The outlines of the glyphs DrawText draws, in window units.
-  QPainterPath TextOutline(const TFont& font, std::string_view text, TPointF origin);
   // A filled (thickness 0) or outlined rectangle.
   void DrawShape(const TWindowRect& rect, float rx, float ry, float thickness,
                  scene::TAlphaColor color, float opacity);

@@ -325,7 +325,7 @@ TEST(QtPainter, TextSitsOnItsBaseline) {
 }
 
 // Light grey text on white, over a dark halo and without, at whole and fractional places and
-// scale factors, and turned a quarter (where the halo is drawn as a path): with it a reader
+// scale factors, and turned a quarter (where its picture is laid turned): with it a reader
 // tells the glyphs from the pixels right around them, within a unit (a contrast of 3 or more;
 // some 10), without it hardly (1.5).
 TEST(QtPainter, AHaloKeepsLightTextLegibleOnWhite) {
@@ -405,6 +405,25 @@ TEST(QtPainter, AHaloLiesUnderTheGlyphsAndReachesNoFurtherThanItSays) {
     EXPECT_EQ(beyond, 0) << "halo pixels beyond its reach";
     EXPECT_GT(covered, 40 * scale * scale);
   }
+}
+
+// A halo is the same every time: made before its text was ever drawn (the first frame of a
+// picture) or after (every later frame), the same pixels.
+TEST(QtPainter, AHaloIsTheSameBeforeAndAfterItsTextWasDrawn) {
+  const TFont font{"Default", 14, 0};
+  const auto halo = [&] {
+    QImage image = Canvas(100, 50, 1, 0);
+    Paint(image, TShapeDrawing::Auto, [&](TQtPainter& p) {
+      p.DrawTextHalo(font, "Orvane", {10, 30.57f}, {0xF0000000, 1.5f, 1}, 1);
+    });
+    return image;
+  };
+  const QImage before = halo();
+  QImage text = Canvas(100, 50, 1, 0);
+  Paint(text, TShapeDrawing::Auto, [&](TQtPainter& p) {
+    p.DrawText(font, "Orvane", {10, 30.57f}, 0xFFD2D2D2, 1);
+  });
+  EXPECT_EQ(halo(), before);
 }
 
 }  // namespace
