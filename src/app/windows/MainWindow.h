@@ -154,6 +154,9 @@ class TForm2 : public ui::TFormBase, public TStoredScene {
   static constexpr float KeySwingStep = 20;
   // The names on the sky's size (N).
   static constexpr float SkyNameFontSize = 14;
+  // The names on the sky's text: the overlay's family, light grey, over a dark halo that keeps
+  // them legible on a bright disc.
+  static void StyleSkyName(ui::TLabel& label);
   // The camera's distance once the start's glide is over.
   static constexpr float SettledCameraZ = -26;
   // A press on a body (the planet, its rings or a moon) starts a drag as on empty space; a

@@ -3,12 +3,14 @@
 #include "app/windows/MainWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/stored/BodyCatalogue.h"
 #include "app/windows/SkyNames.h"
+#include "app/windows/SkySight.h"
 #include "scene/render/Context3D.h"
 
 namespace app {
@@ -82,7 +84,7 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     auto* label = new ui::TLabel;
     label->SetName("SkyName" + std::to_string(i));
     viewport.AddChild(label);
-    StyleOverlayLabel(*label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
+    StyleSkyName(*label);
     label->SetText(ShownBodyName(i));
     label->SetHitTest(true);
     label->SetVisible(false);
@@ -93,6 +95,13 @@ void TForm2::BuildSkyNames(ui::TViewport3D& viewport) {
     };
     SkyNameLabels[static_cast<size_t>(i - 1)] = label;
   }
+}
+
+void TForm2::StyleSkyName(ui::TLabel& label) {
+  StyleOverlayLabel(label, SkyNameFontSize, 0xFFD2D2D2, ui::TTextAlign::Leading);
+  ui::TTextSettings settings = label.TextSettings();
+  settings.Halo = {0xF0000000, 1.5f, 1};
+  label.SetTextSettings(settings);
 }
 
 void TForm2::ShowSkyNames(bool show) {
@@ -115,23 +124,24 @@ void TForm2::UpdateSkyNames() {
       // A sphere of the object's width, as the mesh is fitted to it.
       return 0.5f * body.Width() * scene::Length(body.AbsoluteLeft().ToPoint());
     };
-    const scene::TPoint3D planet = Sphere1->AbsolutePosition().ToPoint();
-    const float planetRadius = radius(*Sphere1);
-    std::vector<TSkyBody> bodies;
+    // What may stand between the eye and a body's centre: the bodies, and the rings' dense
+    // bands in the planet's equatorial plane.
+    std::array<TSkySphere, BodyCount> spheres;
     for (int i = 1; i <= BodyCount; ++i) {
       const scene::TSphere& body = i == 1 ? *Sphere1 : *Moons()[static_cast<size_t>(i - 2)];
-      const scene::TPoint3D centre = body.AbsolutePosition().ToPoint();
+      spheres[static_cast<size_t>(i - 1)] = {body.AbsolutePosition().ToPoint(), radius(body)};
+    }
+    const TSkyRings rings{Disk1->AbsolutePosition().ToPoint(), Disk1->AbsoluteUp().ToPoint(),
+                          radius(*Disk1), RingDenseBands};
+    std::vector<TSkyBody> bodies;
+    for (int i = 1; i <= BodyCount; ++i) {
+      const TSkySphere& sphere = spheres[static_cast<size_t>(i - 1)];
+      const scene::TPoint3D& centre = sphere.Centre;
       const scene::TVector3D clip = scene::Transform({centre.X, centre.Y, centre.Z, 1}, toClip);
       TSkyBody sky;
       sky.Index = i;
       sky.Distance = clip.W;
-      sky.Seen = clip.W > 1e-3f;
-      if (i != 1 && sky.Seen) {
-        // Behind the planet: the line from the eye to the centre passes through it first.
-        const scene::TPoint3D d = centre - eye, f = planet - eye;
-        const float t = scene::Dot(f, d) / scene::Dot(d, d);
-        sky.Seen = !(t > 0 && t < 1 && scene::Length(eye + d * t - planet) < planetRadius);
-      }
+      sky.Seen = clip.W > 1e-3f && !CentreHidden(eye, spheres, static_cast<size_t>(i - 1), rings);
       if (!sky.Seen) {
         bodies.push_back(sky);
         continue;
@@ -139,7 +149,7 @@ void TForm2::UpdateSkyNames() {
       sky.X = (clip.X / clip.W + 1) / 2 * static_cast<float>(pixelWidth) / scale;
       sky.Y = (1 - clip.Y / clip.W) / 2 * static_cast<float>(pixelHeight) / scale;
       sky.Radius =
-          radius(body) * projection.m22 * static_cast<float>(pixelHeight) / 2 / clip.W / scale;
+          sphere.Radius * projection.m22 * static_cast<float>(pixelHeight) / 2 / clip.W / scale;
       const std::string shown = ShownBodyName(i);
       const auto letters =
           std::count_if(shown.begin(), shown.end(), [](char c) { return (c & 0xC0) != 0x80; });

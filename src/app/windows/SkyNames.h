@@ -13,7 +13,7 @@ struct TSkyBody {
   float Radius = 0;     // the disc's radius on the screen
   float Distance = 0;   // from the eye
   float TextWidth = 0;  // of the name
-  bool Seen = false;    // in front of the eye and not behind the planet
+  bool Seen = false;    // its centre in front of the eye, nothing nearer hiding it (SkySight.h)
 };
 
 struct TSkyName {

@@ -36,10 +36,15 @@ void DrawTextLayout(IPainter& painter, const TTextLayout& layout, const TWindowR
                     const TTextSettings& settings, float opacity) {
   if (layout.Lines.empty() || rect.Width() <= 0 || rect.Height() <= 0 || opacity <= 0) return;
   painter.Save();
-  painter.ClipTo(rect);
-  for (const TTextLine& line : layout.Lines)
-    painter.DrawText(settings.Font, line.Text, {rect.Left + line.Left, rect.Top + line.Baseline},
-                     settings.FontColor, opacity);
+  // A halo may reach past the rectangle, as far as past the glyphs.
+  const float reach = settings.Halo.Reach();
+  painter.ClipTo({rect.Left - reach, rect.Top - reach, rect.Right + reach, rect.Bottom + reach});
+  for (const TTextLine& line : layout.Lines) {
+    const TPointF origin{rect.Left + line.Left, rect.Top + line.Baseline};
+    if (settings.Halo.Shown())
+      painter.DrawTextHalo(settings.Font, line.Text, origin, settings.Halo, opacity);
+    painter.DrawText(settings.Font, line.Text, origin, settings.FontColor, opacity);
+  }
   painter.Restore();
 }
 

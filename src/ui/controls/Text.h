@@ -37,7 +37,8 @@ class TText : public TControl {
   std::optional<TTextLayout> FLayout;
 };
 
-// Draws laid-out text in `rect` (client coordinates), clipped to it.
+// Draws laid-out text in `rect` (client coordinates), clipped to it; its halo, when the
+// settings give one, under it and clipped to the rectangle grown by the halo's reach.
 void DrawTextLayout(IPainter& painter, const TTextLayout& layout, const TWindowRect& rect,
                     const TTextSettings& settings, float opacity);
 

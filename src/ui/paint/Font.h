@@ -34,15 +34,29 @@ enum TStyledSettingBits : std::uint8_t {
   ssFamily = 1,
   ssSize = 2,
   ssStyle = 4,
-  ssFontColor = 8,
-  ssOther = 16,  // alignment, word wrap and trimming
+  ssFontColor = 8,  // and the halo
+  ssOther = 16,     // alignment, word wrap and trimming
 };
 using TStyledSettings = std::uint8_t;
 constexpr TStyledSettings AllStyledSettings = ssFamily | ssSize | ssStyle | ssFontColor | ssOther;
 
+// A dark rim round the glyphs that keeps a text legible over any background, bright or dark:
+// each glyph's shape grown by Width units on every side, its outer edge fading out over
+// Softness units more, in Color, under the text. None while Width is 0 or Color is clear.
+struct TTextHalo {
+  scene::TAlphaColor Color = 0;
+  float Width = 0;
+  float Softness = 0;
+  bool Shown() const { return Width > 0 && (Color >> 24) != 0; }
+  // How far it reaches past the glyphs.
+  float Reach() const { return Shown() ? Width + Softness : 0; }
+  friend bool operator==(const TTextHalo&, const TTextHalo&) = default;
+};
+
 struct TTextSettings {
   TFont Font;
   scene::TAlphaColor FontColor = 0xFF000000;
+  TTextHalo Halo;  // styled with the font's colour
   TTextAlign HorzAlign = TTextAlign::Leading;
   TTextAlign VertAlign = TTextAlign::Center;
   bool WordWrap = false;
@@ -68,7 +82,10 @@ inline TTextSettings MergeTextSettings(const TTextSettings& own, const TTextSett
   if (styled & ssFamily) s.Font.Family = style.Font.Family;
   if (styled & ssSize) s.Font.Size = style.Font.Size;
   if (styled & ssStyle) s.Font.Style = style.Font.Style;
-  if (styled & ssFontColor) s.FontColor = style.FontColor;
+  if (styled & ssFontColor) {
+    s.FontColor = style.FontColor;
+    s.Halo = style.Halo;
+  }
   if (styled & ssOther) {
     s.HorzAlign = style.HorzAlign;
     s.VertAlign = style.VertAlign;

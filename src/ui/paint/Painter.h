@@ -61,6 +61,9 @@ class IPainter : public ITextMeasure {
   // One line of UTF-8 text whose baseline starts at `origin`.
   virtual void DrawText(const TFont& font, std::string_view text, TPointF origin,
                         scene::TAlphaColor color, float opacity) = 0;
+  // The halo of one line of text as DrawText draws it from `origin` (drawn before the text).
+  virtual void DrawTextHalo(const TFont& font, std::string_view text, TPointF origin,
+                            const TTextHalo& halo, float opacity) = 0;
   // `rect` filled with `gradient`, whose positions are fractions of `rect`.
   virtual void FillGradient(const TWindowRect& rect, const TGradient& gradient, float opacity) = 0;
   // The shadow of what `content` draws (with the painter it is given, in the same coordinates)

@@ -145,6 +145,29 @@ int PiecesOf(const TAxisPlacement& a, TPiece (&pieces)[3]) {
   return 3;
 }
 
+// A rasterised text halo: the text and its font, the halo, the device's scale (1/64) and the
+// text's origin within its device pixel (1/8 pixel).
+struct THaloKey {
+  std::string Text, Family;
+  float Size;
+  TFontStyle Style;
+  std::uint32_t Color;
+  std::int32_t Width, Softness, Scale, OffsetX, OffsetY;
+  friend bool operator==(const THaloKey&, const THaloKey&) = default;
+};
+
+struct THaloKeyHash {
+  std::size_t operator()(const THaloKey& k) const {
+    std::size_t h = std::hash<std::string>()(k.Text) ^ (std::hash<std::string>()(k.Family) << 1);
+    for (const std::uint32_t v :
+         {std::uint32_t(std::lround(k.Size * kSizeSteps)), std::uint32_t(k.Style), k.Color,
+          std::uint32_t(k.Width), std::uint32_t(k.Softness), std::uint32_t(k.Scale),
+          std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY)})
+      h = (h ^ v) * 0x100000001b3ull;
+    return h;
+  }
+};
+
 QImage RasteriseShape(const TShapeKey& key, int width, int height) {
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -214,6 +237,44 @@ void BlurCoverage(std::vector<float>& coverage, int w, int h, double radius) {
     }
 }
 
+// How much of each pixel of a w x h picture a shape covers once grown by `radius` pixels on
+// every side (w x h values, row by row, 0 to 1), the shape given as `cells`, `fine` times finer
+// a side than the pixels, each filled where its alpha is half or more. A cell is grown over
+// when a filled cell lies within the radius of it (found row by row from counts of the filled
+// cells up to each, so the cost does not grow with the square of the radius); a pixel is
+// covered by the share of its cells grown over.
+std::vector<float> GrownCoverage(const QImage& cells, int w, int h, double radius, int fine) {
+  const int fw = w * fine, fh = h * fine;
+  // Filled cells in each row before each cell (fw + 1 counts a row).
+  std::vector<int> before(static_cast<size_t>(fh) * static_cast<size_t>(fw + 1));
+  for (int y = 0; y < fh; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(cells.constScanLine(y));
+    int* counts = &before[static_cast<size_t>(y) * static_cast<size_t>(fw + 1)];
+    for (int x = 0; x < fw; ++x)
+      counts[x + 1] = counts[x] + (qAlpha(line[x]) >= 128);
+  }
+  const double reach = radius * fine;
+  const int rows = static_cast<int>(std::floor(reach));
+  std::vector<int> halfWidth(static_cast<size_t>(2 * rows + 1));
+  for (int dy = -rows; dy <= rows; ++dy)
+    halfWidth[static_cast<size_t>(dy + rows)] =
+        static_cast<int>(std::floor(std::sqrt(reach * reach - double(dy) * dy)));
+  std::vector<float> coverage(static_cast<size_t>(w) * static_cast<size_t>(h));
+  const float share = 1.0f / static_cast<float>(fine * fine);
+  for (int y = 0; y < fh; ++y)
+    for (int x = 0; x < fw; ++x) {
+      bool grown = false;
+      for (int dy = std::max(-rows, -y); dy <= std::min(rows, fh - 1 - y) && !grown; ++dy) {
+        const int half = halfWidth[static_cast<size_t>(dy + rows)];
+        const int* counts = &before[static_cast<size_t>(y + dy) * static_cast<size_t>(fw + 1)];
+        grown = counts[std::min(x + half, fw - 1) + 1] > counts[std::max(x - half, 0)];
+      }
+      if (grown)
+        coverage[static_cast<size_t>(y / fine) * static_cast<size_t>(w) + x / fine] += share;
+    }
+  return coverage;
+}
+
 }  // namespace
 
 // --- the cache -------------------------------------------------------------------------------
@@ -223,6 +284,8 @@ struct TQtPaintCache::TData {
   TPictureCache<TShapeKey, TShapeKeyHash> Shapes{std::size_t(16) << 20};
   // By family, size and style; a handful in use at a time.
   std::map<std::tuple<std::string, float, TFontStyle>, TQtPaintCache::TFontEntry> Fonts;
+  // Each picture's offset() is where its top-left pixel lies from the text origin's pixel.
+  TPictureCache<THaloKey, THaloKeyHash> Halos{std::size_t(4) << 20};
 };
 
 TQtPaintCache::TQtPaintCache() : FData(std::make_unique<TData>()) {}
@@ -232,6 +295,7 @@ void TQtPaintCache::Clear() {
   FData->Bitmaps.Clear();
   FData->Shapes.Clear();
   FData->Fonts.clear();
+  FData->Halos.Clear();
 }
 
 // --- the painter -----------------------------------------------------------------------------
@@ -421,6 +485,108 @@ void TQtPainter::DrawText(const TFont& font, std::string_view text, TPointF orig
   const QTransform world = FPainter.worldTransform();
   FPainter.setWorldTransform(QTransform::fromScale(f.Scale, f.Scale) * world);
   FPainter.drawText(QPointF(origin.X / f.Scale, origin.Y / f.Scale), Utf8(text));
+  FPainter.setWorldTransform(world);
+}
+
+void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF origin,
+                              const TTextHalo& halo, float opacity) {
+  opacity = Clamp01(opacity);
+  if (opacity == 0 || !halo.Shown() || text.empty()) return;
+  // Made as a picture in device pixels and kept: names that follow the bodies are drawn again
+  // at every frame, mostly at the same places within a pixel. Where the painter turns or
+  // shears, the picture is made at the scale it has on average and laid turned.
+  const QTransform device = FPainter.deviceTransform();
+  const bool square = device.type() <= QTransform::TxScale && device.m11() > 0 &&
+                      std::abs(device.m11() - device.m22()) <= 1e-9;
+  const double scale = square ? device.m11() : std::sqrt(std::abs(device.determinant()));
+  // The origin to 1/8 pixel: the pixel it lies in and its place within.
+  const QPointF at = square ? device.map(QPointF(origin.X, origin.Y)) : QPointF();
+  // Far beyond any screen (or not a number): nothing there could be seen.
+  constexpr double limit = 1 << 20;
+  if (!(scale > 0 && scale < limit && std::abs(at.x()) < limit && std::abs(at.y()) < limit)) return;
+  const long eighthsX = std::lround(at.x() * kPlaceSteps),
+             eighthsY = std::lround(at.y() * kPlaceSteps);
+  const QPoint pixel(static_cast<int>(std::floor(double(eighthsX) / kPlaceSteps)),
+                     static_cast<int>(std::floor(double(eighthsY) / kPlaceSteps)));
+  const auto steps = [](double v) {
+    return static_cast<std::int32_t>(std::lround(v * kSizeSteps));
+  };
+  const THaloKey key{std::string(text),
+                     font.Family,
+                     font.Size,
+                     font.Style,
+                     halo.Color,
+                     steps(halo.Width),
+                     steps(std::max(halo.Softness, 0.0f)),
+                     steps(scale),
+                     static_cast<std::int32_t>(eighthsX - long(pixel.x()) * kPlaceSteps),
+                     static_cast<std::int32_t>(eighthsY - long(pixel.y()) * kPlaceSteps)};
+  const QImage* picture = FCache.Halos.Find(key);
+  if (!picture) {
+    // In the picture's pixels the text's origin lies at (OffsetX, OffsetY) / 8 of pixel 0 and
+    // its glyphs within their ink's bounds.
+    const TQtPaintCache::TFontEntry& f = FontOf(font);
+    const double width = double(key.Width) / kSizeSteps * scale;
+    const double softness = double(key.Softness) / kSizeSteps * scale;
+    const double toPixels = f.Scale * scale;
+    const QPointF start(double(key.OffsetX) / kPlaceSteps, double(key.OffsetY) / kPlaceSteps);
+    const QRectF ink = f.Metrics.boundingRect(Utf8(text));
+    const double margin = width + softness + 2;
+    const QRect bounds = QRectF(start + ink.topLeft() * toPixels, ink.size() * toPixels)
+                             .adjusted(-margin, -margin, margin, margin)
+                             .toAlignedRect();
+    // The glyphs drawn as DrawText draws them, in cells a quarter of a unit a side (or of a
+    // pixel where pixels are smaller) while the glyphs stay small enough to be drawn from the
+    // engine's cache. Not from their outlines: those a font engine gives change once it has
+    // drawn the glyphs, so a halo made from them would change after the text's first paint.
+    int fine = std::max(1, qRound(4 / scale));
+    while (fine > 1 && f.Font.pixelSize() * f.Scale * scale * fine >= 64)
+      --fine;
+    const int w = bounds.width(), h = bounds.height();
+    if (bounds.isEmpty() || w * fine > 1 << 14 || h * fine > 1 << 14) return;
+    QImage cells(w * fine, h * fine, QImage::Format_ARGB32_Premultiplied);
+    cells.fill(Qt::transparent);
+    {
+      QPainter p(&cells);
+      p.setRenderHint(QPainter::TextAntialiasing, true);
+      p.setTransform(QTransform(toPixels * fine, 0, 0, toPixels * fine,
+                                (start.x() - bounds.left()) * fine,
+                                (start.y() - bounds.top()) * fine));
+      p.setFont(f.Font);
+      p.setPen(Qt::black);
+      p.drawText(QPointF(), Utf8(text));
+    }
+    std::vector<float> coverage = GrownCoverage(cells, w, h, width, fine);
+    // The outer edge fades out over the softness; then the coverage is coloured.
+    BlurCoverage(coverage, w, h, softness);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    const float alpha = static_cast<float>(qAlpha(halo.Color)) / 255;
+    for (int y = 0; y < h; ++y) {
+      auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const float k =
+            std::min(coverage[static_cast<size_t>(y) * static_cast<size_t>(w) + x], 1.0f) * alpha;
+        line[x] = qRgba(static_cast<int>(std::lround(qRed(halo.Color) * k)),
+                        static_cast<int>(std::lround(qGreen(halo.Color) * k)),
+                        static_cast<int>(std::lround(qBlue(halo.Color) * k)),
+                        static_cast<int>(std::lround(255 * k)));
+      }
+    }
+    image.setOffset(bounds.topLeft());
+    picture = &FCache.Halos.Add(key, std::move(image));
+  }
+  FPainter.setOpacity(opacity);
+  if (!square) {
+    FPainter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    FPainter.drawImage(QRectF(QPointF(origin.X, origin.Y) + QPointF(picture->offset()) / scale,
+                              QSizeF(picture->size()) / scale),
+                       *picture);
+    return;
+  }
+  const QTransform world = FPainter.worldTransform();
+  FPainter.setWorldTransform(device.inverted() * world);
+  FPainter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  FPainter.drawImage(pixel + picture->offset(), *picture);
   FPainter.setWorldTransform(world);
 }
 

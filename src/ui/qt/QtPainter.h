@@ -80,6 +80,12 @@ class TQtPainter : public IPainter {
                   float opacity, bool smooth) override;
   void DrawText(const TFont& font, std::string_view text, TPointF origin, scene::TAlphaColor color,
                 float opacity) override;
+  // The glyphs drawn in cells finer than the device's pixels, grown by the width, gathered into
+  // device pixels and blurred over the softness, kept as a picture in the cache (by text, font,
+  // halo, scale and the origin's place within its pixel to 1/8) and laid 1:1; under a
+  // transformation that turns or shears, made at its mean scale and laid turned.
+  void DrawTextHalo(const TFont& font, std::string_view text, TPointF origin, const TTextHalo& halo,
+                    float opacity) override;
   // With Qt's own linear gradient, the colours between stops as Qt interpolates them.
   void FillGradient(const TWindowRect& rect, const TGradient& gradient, float opacity) override;
   // `content` is drawn with the raster engine into a picture of the area in device pixels; its

@@ -235,6 +235,40 @@ TEST_F(Shapes, TextIsClippedToItsRectangle) {
   EXPECT_EQ(lines.back(), "restore");
 }
 
+TEST_F(Shapes, AHaloIsDrawnUnderEachLineAndClippedAsFarPastTheRectangleAsItReaches) {
+  auto* text = new TText;
+  form.AddChild(text);
+  text->SetBounds(10, 20, 100, 50);
+  text->SetText("Orvane\nhas");
+  TTextSettings settings = text->TextSettings();
+  settings.Halo = {0xE0000000, 1.5f, 1};
+  text->SetTextSettings(settings);
+  form.Paint2D(painter);
+  EXPECT_EQ(
+      painter.Take(),
+      (Lines{"save", "clip 7.5,17.5,112.5,72.5", "halo 'Orvane' at 42,42.6 w1.5 soft1 E0000000 1",
+             "text 'Orvane' at 42,42.6 FF000000 1", "halo 'has' at 51,54.6 w1.5 soft1 E0000000 1",
+             "text 'has' at 51,54.6 FF000000 1", "restore"}));
+  // A clear colour or no width: no halo, and the clip is the rectangle.
+  for (const TTextHalo none : {TTextHalo{0x00000000, 1.5f, 1}, TTextHalo{0xE0000000, 0, 1}}) {
+    settings.Halo = none;
+    text->SetTextSettings(settings);
+    form.Paint2D(painter);
+    EXPECT_EQ(painter.Take(),
+              (Lines{"save", "clip 10,20,110,70", "text 'Orvane' at 42,42.6 FF000000 1",
+                     "text 'has' at 51,54.6 FF000000 1", "restore"}));
+  }
+}
+
+// The halo goes with the font's colour: a control that takes its colour from its style takes
+// the style's halo (none, in every style there is), one that keeps its own keeps its halo.
+TEST(TextSettings, TheHaloIsStyledWithTheFontColour) {
+  TTextSettings own, style;
+  own.Halo = {0xE0000000, 1.5f, 1};
+  EXPECT_EQ(MergeTextSettings(own, style, ssFamily | ssSize | ssOther).Halo, own.Halo);
+  EXPECT_EQ(MergeTextSettings(own, style, ssFontColor).Halo, TTextHalo{});
+}
+
 TEST_F(Shapes, EmptyTextDrawsNothing) {
   auto* text = new TText;
   form.AddChild(text);

@@ -1,7 +1,7 @@
 // The 2D layer's painter on Qt, painting into QImages with the raster engine: shapes both as
 // the engine's own paths and rasterised into pictures laid in pieces (as on the window's
 // OpenGL engine), at whole and fractional positions and scale factors; opacity, outlines on
-// the edge, clipping, bitmaps, text on its baseline, gradients and shadows.
+// the edge, clipping, bitmaps, text on its baseline, text halos, gradients and shadows.
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -13,6 +13,7 @@
 #include <tuple>
 #include <utility>
 
+#include "support/TextContrast.h"
 #include "ui/qt/QtPainter.h"
 
 namespace ui::qt {
@@ -321,6 +322,108 @@ TEST(QtPainter, TextSitsOnItsBaseline) {
     EXPECT_LE(right, (10 + width) * s);
     EXPECT_GT(right, (10 + width * 0.9) * s);
   }
+}
+
+// Light grey text on white, over a dark halo and without, at whole and fractional places and
+// scale factors, and turned a quarter (where its picture is laid turned): with it a reader
+// tells the glyphs from the pixels right around them, within a unit (a contrast of 3 or more;
+// some 10), without it hardly (1.5).
+TEST(QtPainter, AHaloKeepsLightTextLegibleOnWhite) {
+  const TFont font{"Default", 14, 0};
+  const TTextHalo halo{0xF0000000, 1.5f, 1};
+  const struct {
+    qreal scale;
+    TPointF origin;
+    bool turned;
+  } cases[] = {{1, {10, 30}, false},
+               {1, {10.4f, 30.7f}, false},
+               {2, {10.3f, 30}, false},
+               {1.5, {10, 30.25f}, false},
+               {1, {10, 30}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("scale " + std::to_string(c.scale) + " at " + std::to_string(c.origin.X) + "," +
+                 std::to_string(c.origin.Y) + (c.turned ? ", turned" : ""));
+    const auto draw = [&](scene::TAlphaColor color, const TTextHalo* under) {
+      QImage image = Canvas(80, 80, c.scale);
+      TQtPaintCache cache;
+      QPainter painter(&image);
+      if (c.turned) {
+        painter.translate(80, 0);
+        painter.rotate(90);
+      }
+      TQtPainter p(painter, cache);
+      if (under) p.DrawTextHalo(font, "Mimas", c.origin, *under, 1);
+      p.DrawText(font, "Mimas", c.origin, color, 1);
+      return image;
+    };
+    const QImage ink = draw(0xFF000000, nullptr);
+    const auto contrast = [&](const QImage& image) {
+      return testing::TextContrast(
+          ink.width(), ink.height(),
+          [&](int x, int y) { return 1 - qGray(ink.pixel(x, y)) / 255.0; },
+          [&](int x, int y) {
+            const QRgb p = image.pixel(x, y);
+            return testing::RelativeLuminance(qRed(p), qGreen(p), qBlue(p));
+          },
+          qRound(c.scale));
+    };
+    EXPECT_GE(contrast(draw(0xFFD2D2D2, &halo)), 3);
+    EXPECT_LT(contrast(draw(0xFFD2D2D2, nullptr)), 1.6);
+  }
+}
+
+// The halo lies under every glyph and reaches its width and softness past them, no further:
+// drawn alone, at a fractional place, it covers every pixel the text covers half and leaves
+// clear every pixel farther than its reach from the text.
+TEST(QtPainter, AHaloLiesUnderTheGlyphsAndReachesNoFurtherThanItSays) {
+  const TFont font{"Default", 14, 0};
+  const TTextHalo halo{0xFF000000, 1.5f, 1};
+  for (const qreal scale : {1.0, 2.0}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    QImage text = Canvas(80, 40, scale, 0), under = Canvas(80, 40, scale, 0);
+    Paint(text, TShapeDrawing::Auto, [&](TQtPainter& p) {
+      p.DrawText(font, "Mimas", {10.4f, 30.6f}, 0xFF000000, 1);
+    });
+    Paint(under, TShapeDrawing::Auto, [&](TQtPainter& p) {
+      p.DrawTextHalo(font, "Mimas", {10.4f, 30.6f}, halo, 1);
+    });
+    const int reach = static_cast<int>(std::ceil(halo.Reach() * scale)) + 1;
+    int covered = 0, bare = 0, beyond = 0;
+    for (int y = 0; y < text.height(); ++y)
+      for (int x = 0; x < text.width(); ++x) {
+        if (qAlpha(text.pixel(x, y)) >= 128) {
+          ++covered;
+          bare += qAlpha(under.pixel(x, y)) < 250;
+        }
+        bool near = false;
+        for (int dy = -reach; dy <= reach; ++dy)
+          for (int dx = -reach; dx <= reach; ++dx)
+            near = near || (text.valid(x + dx, y + dy) && qAlpha(text.pixel(x + dx, y + dy)) > 0);
+        beyond += !near && qAlpha(under.pixel(x, y)) != 0;
+      }
+    EXPECT_EQ(bare, 0) << "glyph pixels without the halo under them";
+    EXPECT_EQ(beyond, 0) << "halo pixels beyond its reach";
+    EXPECT_GT(covered, 40 * scale * scale);
+  }
+}
+
+// A halo is the same every time: made before its text was ever drawn (the first frame of a
+// picture) or after (every later frame), the same pixels.
+TEST(QtPainter, AHaloIsTheSameBeforeAndAfterItsTextWasDrawn) {
+  const TFont font{"Default", 14, 0};
+  const auto halo = [&] {
+    QImage image = Canvas(100, 50, 1, 0);
+    Paint(image, TShapeDrawing::Auto, [&](TQtPainter& p) {
+      p.DrawTextHalo(font, "Orvane", {10, 30.57f}, {0xF0000000, 1.5f, 1}, 1);
+    });
+    return image;
+  };
+  const QImage before = halo();
+  QImage text = Canvas(100, 50, 1, 0);
+  Paint(text, TShapeDrawing::Auto, [&](TQtPainter& p) {
+    p.DrawText(font, "Orvane", {10, 30.57f}, 0xFFD2D2D2, 1);
+  });
+  EXPECT_EQ(halo(), before);
 }
 
 }  // namespace

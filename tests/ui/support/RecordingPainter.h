@@ -10,6 +10,7 @@
 //   stroke L,T,R,B r<rx>[/<ry>] w<thickness> AARRGGBB <opacity>
 //   bitmap x<scale> L,T,R,B -> L,T,R,B <opacity>        (source pixels -> destination)
 //   text '<utf-8>' at X,Y AARRGGBB <opacity>            (X,Y the baseline's start)
+//   halo '<utf-8>' at X,Y w<width> soft<softness> AARRGGBB <opacity>
 //   gradient L,T,R,B SX,SY->EX,EY AARRGGBB@<offset>... <opacity>   (start and stop positions)
 //   shadow L,T,R,B +DX,DY blur<radius> AARRGGBB <opacity> {   (the area, before the offset)
 //     <the lines of what casts it, indented by two spaces>
@@ -110,6 +111,12 @@ class TRecordingPainter : public IPainter {
                 scene::TAlphaColor color, float opacity) override {
     Lines.push_back("text '" + std::string(text) + "' at " + Num(origin.X) + "," + Num(origin.Y) +
                     " " + Color(color) + " " + Num(opacity));
+  }
+  void DrawTextHalo(const TFont& /*font*/, std::string_view text, TPointF origin,
+                    const TTextHalo& halo, float opacity) override {
+    Lines.push_back("halo '" + std::string(text) + "' at " + Num(origin.X) + "," + Num(origin.Y) +
+                    " w" + Num(halo.Width) + " soft" + Num(halo.Softness) + " " +
+                    Color(halo.Color) + " " + Num(opacity));
   }
   void FillGradient(const TWindowRect& rect, const TGradient& gradient, float opacity) override {
     std::string line = "gradient " + Rect(rect) + " " + Point(gradient.StartPosition) + "->" +
