@@ -6,6 +6,10 @@
 
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "app/windows/MainWindow.h"
 #include "app/windows/SkyNames.h"
 #include "gl/HeadlessGLContext.h"
@@ -18,6 +22,12 @@ namespace app {
 namespace {
 
 TEST(SkyNameOverWhite, StandsOutFromTheWhiteAroundItsGlyphsByItsHalo) {
+#if defined(__SANITIZE_ADDRESS__)
+  // With a Qt application in the process, Mesa's software driver keeps 112 bytes that it
+  // allocates in glReadPixels and never frees (valgrind shows them under its read-back, in the
+  // driver's code); the same read-back without Qt, in the render tests, is checked for leaks.
+  __lsan::ScopedDisabler driverLeaks;
+#endif
   std::string error;
   auto device = scene::gl::THeadlessGLContext::Create(error);
   ASSERT_TRUE(device) << error;
