@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <string>
@@ -70,6 +71,25 @@ class TPictureCache {
 constexpr int kPlaceSteps = 8;
 constexpr int kSizeSteps = 64;
 
+// A length as the picture caches' keys hold it, in 1/64 pixel.
+std::int32_t SizeSteps(double v) {
+  return static_cast<std::int32_t>(std::lround(v * kSizeSteps));
+}
+
+// Mixes a key's numbers into `h` (FNV-1a's prime), for the picture caches' hashes.
+std::size_t MixedHash(std::size_t h, std::initializer_list<std::uint32_t> values) {
+  for (const std::uint32_t v : values)
+    h = (h ^ v) * 0x100000001b3ull;
+  return h;
+}
+
+// Whether the painter's transformation only scales, the same along both axes, and moves: its
+// pictures can then be made in device pixels and laid 1:1.
+bool ScalesOnly(const QTransform& device) {
+  return device.type() <= QTransform::TxScale && device.m11() > 0 &&
+         std::abs(device.m11() - device.m22()) <= 1e-9;
+}
+
 // A rasterised shape: the outer edge's offset into the picture's first pixel (1/8 pixel), the
 // outer size, corner radii and outline thickness (1/64 pixel; thickness 0 fills) and colour.
 struct TShapeKey {
@@ -80,13 +100,9 @@ struct TShapeKey {
 
 struct TShapeKeyHash {
   std::size_t operator()(const TShapeKey& k) const {
-    std::size_t h = 0;
-    for (const std::uint32_t v :
-         {std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY), std::uint32_t(k.Width),
-          std::uint32_t(k.Height), std::uint32_t(k.RadiusX), std::uint32_t(k.RadiusY),
-          std::uint32_t(k.Thickness), k.Color})
-      h = (h ^ v) * 0x100000001b3ull;
-    return h;
+    return MixedHash(0, {std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY), std::uint32_t(k.Width),
+                         std::uint32_t(k.Height), std::uint32_t(k.RadiusX),
+                         std::uint32_t(k.RadiusY), std::uint32_t(k.Thickness), k.Color});
   }
 };
 
@@ -158,13 +174,10 @@ struct THaloKey {
 
 struct THaloKeyHash {
   std::size_t operator()(const THaloKey& k) const {
-    std::size_t h = std::hash<std::string>()(k.Text) ^ (std::hash<std::string>()(k.Family) << 1);
-    for (const std::uint32_t v :
-         {std::uint32_t(std::lround(k.Size * kSizeSteps)), std::uint32_t(k.Style), k.Color,
-          std::uint32_t(k.Width), std::uint32_t(k.Softness), std::uint32_t(k.Scale),
-          std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY)})
-      h = (h ^ v) * 0x100000001b3ull;
-    return h;
+    return MixedHash(std::hash<std::string>()(k.Text) ^ (std::hash<std::string>()(k.Family) << 1),
+                     {std::uint32_t(SizeSteps(k.Size)), std::uint32_t(k.Style), k.Color,
+                      std::uint32_t(k.Width), std::uint32_t(k.Softness), std::uint32_t(k.Scale),
+                      std::uint32_t(k.OffsetX), std::uint32_t(k.OffsetY)});
   }
 };
 
@@ -390,14 +403,10 @@ bool TQtPainter::DrawRasterised(const TWindowRect& rect, float rx, float ry, flo
   // Device pixels: the painter's transformation must only scale (the same along both axes)
   // and move.
   const QTransform device = FPainter.deviceTransform();
-  if (device.type() > QTransform::TxScale || !(device.m11() > 0) ||
-      std::abs(device.m11() - device.m22()) > 1e-9)
-    return false;
+  if (!ScalesOnly(device)) return false;
   const double scale = device.m11();
   // Radii and thickness as the key holds them, so that equal keys give equal pictures.
-  const auto steps = [](double v) {
-    return static_cast<std::int32_t>(std::lround(v * kSizeSteps));
-  };
+  const auto steps = SizeSteps;
   const std::int32_t radiusX = steps(rx * scale), radiusY = steps(ry * scale);
   const std::int32_t width = thickness > 0 ? std::max(steps(thickness * scale), 1) : 0;
   const double half = double(width) / (2 * kSizeSteps);
@@ -496,8 +505,7 @@ void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF 
   // at every frame, mostly at the same places within a pixel. Where the painter turns or
   // shears, the picture is made at the scale it has on average and laid turned.
   const QTransform device = FPainter.deviceTransform();
-  const bool square = device.type() <= QTransform::TxScale && device.m11() > 0 &&
-                      std::abs(device.m11() - device.m22()) <= 1e-9;
+  const bool square = ScalesOnly(device);
   const double scale = square ? device.m11() : std::sqrt(std::abs(device.determinant()));
   // The origin to 1/8 pixel: the pixel it lies in and its place within.
   const QPointF at = square ? device.map(QPointF(origin.X, origin.Y)) : QPointF();
@@ -508,9 +516,7 @@ void TQtPainter::DrawTextHalo(const TFont& font, std::string_view text, TPointF 
              eighthsY = std::lround(at.y() * kPlaceSteps);
   const QPoint pixel(static_cast<int>(std::floor(double(eighthsX) / kPlaceSteps)),
                      static_cast<int>(std::floor(double(eighthsY) / kPlaceSteps)));
-  const auto steps = [](double v) {
-    return static_cast<std::int32_t>(std::lround(v * kSizeSteps));
-  };
+  const auto steps = SizeSteps;
   const THaloKey key{std::string(text),
                      font.Family,
                      font.Size,
